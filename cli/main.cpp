@@ -1,0 +1,33 @@
+// transformer-calc: the design calculation from the command line, for
+// scripting and tabulating designs.
+#include <clocale>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "calculation.h"
+#include "options.h"
+#include "reports.h"
+#include "transformer/numbers.h"
+
+int main(int argc, char** argv) {
+  using namespace transformer::cli;
+  const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.Options.Help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (!parsed.Error.empty()) {
+    std::cerr << "transformer-calc: " << parsed.Error << "\n\n" << kUsage;
+    return 2;
+  }
+  // Shown values carry the user's decimal separator, as in the windows.
+  if (std::setlocale(LC_NUMERIC, "") != nullptr)
+    transformer::SetDecimalSeparator(std::localeconv()->decimal_point);
+  std::setlocale(LC_NUMERIC, "C");
+
+  const Calculation calculation = RunCalculation(parsed.Options);
+  std::cout << (parsed.Options.Json ? JsonReport(parsed.Options, calculation)
+                                    : TextReport(parsed.Options, calculation));
+  return ExitCode(calculation);
+}

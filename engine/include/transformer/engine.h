@@ -1,0 +1,30 @@
+// The transformer design calculation.
+//
+// How the pieces feed each other:
+//
+//   entry texts --ParseEntry--> numbers --> stage --> TDesign fields
+//                                                        |
+//   display fields <--FormatQuantity(pattern)-- ---------+
+//
+//   EstimateCore         U2, I2, U1, kind, cooling -> P2, efficiency, B, P1,
+//                        I1, j, rod and shell core-area proposals
+//   CalculateWindings    core area S               -> w1, w2, d1, d2
+//   AcceptInsulatedDiameters  insulated d1, d2     -> stored for the fit check
+//   CheckWindingFit      h, c, insulation          -> layers, builds, fit or not
+//
+// Each stage works on the one TDesign record that lives for the whole run. It
+// stores its entries, tests them for zero, then computes step by step: within
+// a formula the arithmetic is 80-bit (x87 extended), and each result is
+// rounded to 64 bits when it is stored; later steps read the stored value.
+// RaiseToPower serves every power and square root. An invalid operation, a
+// division by zero or an overflow stops the stage at that step with
+// EInvalidOp, EZeroDivide or EOverflow; fields stored before it keep their new
+// values. Nothing here shows anything or reads a locale: the windows and the
+// command-line tool decide what the user sees.
+#pragma once
+
+#include "transformer/design.h"
+#include "transformer/errors.h"
+#include "transformer/numbers.h"
+#include "transformer/power.h"
+#include "transformer/stages.h"

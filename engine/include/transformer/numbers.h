@@ -1,0 +1,69 @@
+// How entered text becomes a number and how a number is shown.
+//
+// The two rules are not mirror images: entries are always typed with a point,
+// whatever the user's locale, while shown values carry the locale's decimal
+// separator. A Russian user thus types 12.5 and sees 12,5.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace transformer {
+
+// Converts the whole text of an entry field to a number.
+//
+// A well-formed text is: any number of spaces (code 32 only), an optional sign,
+// a mantissa of digits with at most one point among, before or after them, an
+// optional exponent (E or e, an optional sign, one or more digits), then only
+// spaces up to the end. The mantissa digits form N (built as N * 10 + digit in
+// 80-bit precision); k is the exponent minus the count of digits after the
+// point; the value is N * 10^k, computed in 80-bit precision and rounded once
+// more to 64 bits. k >= 5120 gives infinity, k <= -5120 gives zero.
+//
+//   "220" -> 220        "12.5" -> 12.5      ".5" -> 0.5      "5." -> 5
+//   "." -> 0            "-12" -> -12        "+12" -> 12      "1E3" -> 1000
+//   "2.5e-2" -> 0.025   "  12 " -> 12       "" -> 0          "   " -> 0
+//   "1e-400" -> 0       "1e6000" -> +inf    "-0" -> -0 (a zero entry)
+//
+// Throws EOverflow when the value is too large for 64 bits ("1e400") or already
+// for 80 bits while the power of ten is applied ("1e5000").
+// Throws EConvertError for any other text that is not well formed: "12,5",
+// "12.5.1", "abc", "-", "1e", "12 5", a tab. Such text is never guessed at,
+// since a silently misread entry would give a wrong transformer.
+double ParseEntry(std::string_view text);
+
+// The display patterns of the value fields.
+inline constexpr std::string_view kOneDecimal = "#0.0";
+inline constexpr std::string_view kTwoDecimals = "#0.00";
+
+// Formats a value for a display field with the pattern "#0.0" or "#0.00"
+// (any pattern "#0." followed by d zeros works the same way with d decimals).
+// Never fails.
+//
+// - NaN gives "NAN", infinities "INF" and "-INF".
+// - Below 10^18 in magnitude: the value is reduced to 18 significant digits
+//   (ties to even), then rounded to d decimals, ties away from zero:
+//   0.25 -> "0.3", -0.25 -> "-0.3", 0.125 -> "0.13", 9.96 -> "10.0";
+//   0.15 -> "0.1" and 2.675 -> "2.67", because the stored doubles lie just
+//   below those decimals. A result that rounds to zero has no sign:
+//   -0.04 -> "0.0", while -0.05 -> "-0.1" and -0.006 -> "-0.01".
+//   No grouping: 123456.789 -> "123456.8"; 1e17 -> "100000000000000000.0".
+// - From 10^18 on: 15 significant digits, ties away from zero, trailing zeros
+//   dropped, then E and the exponent: 1e18 -> "1E18", 1.5e20 -> "1.5E20",
+//   -2e19 -> "-2E19".
+// The decimal separator is the process-wide one (DecimalSeparator()); the
+// examples above assume a point.
+std::string FormatQuantity(double value, std::string_view pattern);
+
+// The same with an explicit decimal separator (one character, UTF-8).
+std::string FormatQuantity(double value, std::string_view pattern, std::string_view separator);
+
+// The process-wide decimal separator that FormatQuantity writes: a point until
+// start-up sets it from the user's locale.
+std::string_view DecimalSeparator();
+
+// Sets the separator from the locale's decimal-separator string: its one
+// character, or a point when the string is empty or longer than one character.
+void SetDecimalSeparator(std::string_view localeSeparator);
+
+}  // namespace transformer

@@ -1,0 +1,70 @@
+// The arithmetic of the calculation: 80-bit extended values within a formula,
+// rounded to 64 bits when a field is stored, with the three floating-point
+// errors raised at the operation that causes them.
+//
+// The checks stand in for the x87 exceptions that the calculation treats as
+// errors (invalid operation, division by zero, overflow); underflow, denormals
+// and inexact results pass silently. Nothing here changes the floating-point
+// environment, so the windows' process never traps.
+#pragma once
+
+#include <cfloat>
+
+#include "transformer/errors.h"
+
+static_assert(LDBL_MANT_DIG == 64,
+              "the calculation needs long double to be the 80-bit extended format");
+
+namespace transformer::detail {
+
+// One intermediate value of a formula. Every operator checks its result the
+// way the x87 unit would with invalid operation, division by zero and
+// overflow unmasked.
+class Extended {
+ public:
+  constexpr Extended() = default;
+  constexpr Extended(long double value) : value_(value) {}
+  constexpr Extended(double value) : value_(value) {}
+  constexpr Extended(int value) : value_(value) {}
+
+  constexpr long double Value() const { return value_; }
+
+  friend Extended operator+(Extended a, Extended b);
+  friend Extended operator-(Extended a, Extended b);
+  friend Extended operator*(Extended a, Extended b);
+  friend Extended operator/(Extended a, Extended b);
+  friend Extended operator-(Extended a) { return Extended(-a.value_); }
+
+  friend bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
+  friend bool operator<(Extended a, Extended b) { return a.value_ < b.value_; }
+  friend bool operator>(Extended a, Extended b) { return a.value_ > b.value_; }
+  friend bool operator<=(Extended a, Extended b) { return a.value_ <= b.value_; }
+
+ private:
+  long double value_ = 0;
+};
+
+// |a|; never fails.
+Extended Abs(Extended a);
+
+// Rounds to 64 bits and stores into a field. A finite value beyond the 64-bit
+// range is an overflow and leaves the field as it was.
+void Store(double& field, Extended value);
+
+// The same rounding, for a value that is returned rather than stored.
+double RoundToDouble(Extended value);
+
+// Raises the error for a NaN result of an operation whose operands were not
+// NaN, and for an infinite result of finite operands.
+long double Checked(long double result, long double a, long double b);
+
+}  // namespace transformer::detail
+
+// Constants of the formulas are written as 80-bit values, e.g. 2.22_x: the
+// nearest extended value, as the calculation's constants always were.
+constexpr transformer::detail::Extended operator""_x(long double value) {
+  return transformer::detail::Extended(value);
+}
+constexpr transformer::detail::Extended operator""_x(unsigned long long value) {
+  return transformer::detail::Extended(static_cast<long double>(value));
+}
