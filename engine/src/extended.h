@@ -8,12 +8,11 @@
 // environment, so the windows' process never traps.
 #pragma once
 
-#include <cfloat>
-
 #include "transformer/errors.h"
 
-static_assert(LDBL_MANT_DIG == 64,
-              "the calculation needs long double to be the 80-bit extended format");
+// The calculation is meant for the 80-bit extended format (64-bit
+// significand), which long double is on x86. Elsewhere it still builds, and
+// results may differ in the last bits.
 
 namespace transformer::detail {
 

@@ -33,8 +33,6 @@ long double RoundToWhole(long double x) {  // to nearest, ties to even
   __asm__("frndint" : "=t"(result) : "0"(x));
   return result;
 }
-constexpr long double kLn2 = 0.693147180559945309417232121458176568L;
-constexpr long double kLog2E = 1.44269504088896340735992468100189214L;
 #else
 long double ScaledLog2(long double y, long double x) { return y * std::log2(x); }
 long double TwoToXMinusOne(long double x) { return std::exp2(x) - 1.0L; }
@@ -43,9 +41,10 @@ long double Scale(long double x, long double n) {
   return std::ldexp(x, static_cast<int>(std::fmax(-limit, std::fmin(limit, n))));
 }
 long double RoundToWhole(long double x) { return std::nearbyint(x); }
+#endif
+
 constexpr long double kLn2 = 0.693147180559945309417232121458176568L;
 constexpr long double kLog2E = 1.44269504088896340735992468100189214L;
-#endif
 
 // Natural logarithm as ln 2 * log2(x).
 Extended Ln(Extended x) {
