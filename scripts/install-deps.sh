@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, when
-# they are missing. Safe to run again: it does nothing when all are present.
+# they are missing, plus any packages named as arguments. Safe to run again:
+# it does nothing when all are present.
 set -euo pipefail
 
 packages=(
   cmake g++ make
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev
-  fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64
+  "$@"
 )
 
 missing=()
