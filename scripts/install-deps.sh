@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2
   libgtest-dev
   desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64
   "$@"

@@ -1,0 +1,68 @@
+// Working the wizard's windows the way a user does, by the names of their
+// controls, and the way through the wizard with entries that every stage
+// accepts.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Application.h"
+#include "Form.h"
+
+class TGuiScript;
+
+// Starts the program's windows as the program does, without running its loop.
+std::unique_ptr<TApplication> StartWizard();
+
+// A control of a window by its name; nullptr (and a failed test) when there is
+// none of that kind.
+template <class T = QWidget>
+T* Control(const QWidget* window, const char* name) {
+  return window->findChild<T*>(QLatin1String(name));
+}
+QLineEdit* Entry(const QWidget* window, const char* name);
+// Replaces an entry's text by typing.
+void Type(const QWidget* window, const char* entry, const QString& text);
+// Presses and releases the left mouse button on a control.
+void Click(const QWidget* window, const char* control);
+// The names of the program's windows that are visible now, in order of creation.
+QStringList VisibleWindows();
+// The text of a quantity as the windows show it with the current separator:
+// Shown("3", "2") is "3.2" or "3,2".
+QString Shown(const char* whole, const char* fraction);
+
+// One window of the wizard's chain and how a full pass goes through it.
+struct TWizardStop {
+  TForm* window;
+  std::vector<std::pair<const char*, QString>> entries;  // accepted by its stage
+  const char* next;                                      // its "Далее >>" (or "Расчёт")
+  const char* back;                                      // its "<< Назад"
+};
+
+// Form1, Form2, Form4, Form3, Form5: U2 = 12 V, I2 = 2 A, step-down, good
+// cooling, a core of 3.2 cm², insulated wires of 0.25 and 0.9 mm, a former
+// with h = 15 mm and c = 30 mm that the windings fit.
+std::vector<TWizardStop> FullPass();
+// The full pass's stop at `window`, and typing its accepted entries.
+TWizardStop StopOf(const TForm* window);
+void FillEntries(const TWizardStop& stop);
+// A step that fills `window` with the pass's entries and presses its Next.
+void Forward(TGuiScript& script, const TForm* window);
+// Steps that fill every window before `target` and move forward to it.
+void ForwardTo(TGuiScript& script, const TForm* target);
+// Steps that move back from `window` to the input window.
+void BackFrom(TGuiScript& script, const TForm* window);
+
+// A window by its instance name: "Form1" ... "Form7", "About".
+TForm* FormNamed(const QString& name);
+// Steps that lead from the input window to the named window: through the
+// chain for Form2 to Form5, too small a former for Form6, an empty entry in
+// the input window for Form7, "О программе" for About.
+void Reach(TGuiScript& script, const QString& window);
+// Steps that lead from the named window, as Reach left it, back to the input
+// window.
+void Leave(TGuiScript& script, const QString& window);

@@ -1,0 +1,56 @@
+#include "Abou.h"
+
+#include <QLabel>
+#include <QStringList>
+
+#include "Controls.h"
+#include "Panel.h"
+#include "URLLabel.h"
+
+TAbout* About = nullptr;
+
+namespace {
+
+QFont TitleFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("Times New Roman"),
+                    QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+                    QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif"),
+                    QStringLiteral("serif")});
+  font.setPixelSize(19);
+  return font;
+}
+
+}  // namespace
+
+TAbout::TAbout()
+    : TForm("About", QStringLiteral("О программе"), {268, 162}, TBorder::SizeableWithCloseBox) {
+  Panel1 = new TPanel(this, "Panel1", QColor(0xC0, 0xC0, 0xC0));
+  Panel1->setGeometry(rect());
+
+  Label1 = new QLabel(QStringLiteral("РАСЧЁТ СЕТЕВОГО ТРАНСФОРМАТОРА"), Panel1);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setFont(TitleFont());
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  QPalette navy = Label1->palette();
+  navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+  Label1->setPalette(navy);
+  FitWrappedLabel(Label1, {49, 25, 180, 42});
+
+  Label2 =
+      NewLabel(Panel1, "Label2",
+               QStringLiteral("Версия:") + QString(23, QLatin1Char(' ')) + QStringLiteral("1.00"),
+               {64, 72, 130, 13});
+  // The empty labels shrink to one blank at their top-left corners.
+  Label3 = NewLabel(Panel1, "Label3", QString(), {64, 88, 0, 0});
+  Label4 = NewLabel(Panel1, "Label4", QString(), {64, 104, 0, 0});
+
+  URLLabel1 = new TURLLabel(Panel1, "URLLabel1", QStringLiteral(TRANSFORMER_MAKER_URL));
+  FitLabel(URLLabel1, {72, 120, 0, 0});
+}
+
+void TAbout::resizeEvent(QResizeEvent* event) {
+  Panel1->setGeometry(rect());
+  TForm::resizeEvent(event);
+}

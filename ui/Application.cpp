@@ -1,0 +1,85 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+#include <utility>
+
+#include "Abou.h"
+#include "TerminationSignals.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "transformer/engine.h"
+
+void ReadDecimalSeparator() {
+  transformer::SetDecimalSeparator(QLocale().decimalPoint().toStdString());
+}
+
+TApplication::TApplication(QApplication& application) {
+  Q_INIT_RESOURCE(resources);
+  ReadDecimalSeparator();
+  QCoreApplication::setApplicationVersion(QStringLiteral(TRANSFORMER_VERSION));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.pbm")));
+  // The program ends when its main window closes, not when a window hides.
+  QApplication::setQuitOnLastWindowClosed(false);
+  application.installEventFilter(this);
+
+  connect(new TTerminationSignals(this), &TTerminationSignals::Received, this,
+          &TApplication::Terminate);
+  connect(&application, &QGuiApplication::commitDataRequest, this, &TApplication::Terminate);
+  connect(&application, &QCoreApplication::aboutToQuit, this, &TApplication::Terminate);
+}
+
+TApplication::~TApplication() {
+  const auto destroy = [](auto*& window) { delete std::exchange(window, nullptr); };
+  destroy(About);
+  destroy(Form7);
+  destroy(Form6);
+  destroy(Form5);
+  destroy(Form4);
+  destroy(Form3);
+  destroy(Form2);
+  destroy(Form1);
+}
+
+void TApplication::CreateForms() {
+  Form1 = new TForm1;
+  Form2 = new TForm2;
+  Form3 = new TForm3;
+  Form4 = new TForm4;
+  Form5 = new TForm5;
+  Form6 = new TForm6;
+  Form7 = new TForm7;
+  About = new TAbout;
+  TForm::SetMainForm(Form1);
+}
+
+int TApplication::Run() {
+  TForm::BeginProgram();
+  Form1->Show();
+  return QApplication::exec();
+}
+
+void TApplication::Terminate() { TForm::EndProgram(); }
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == QCoreApplication::instance()) {
+    switch (event->type()) {
+      case QEvent::LocaleChange:
+        // The user's settings changed: later displays use the new separator.
+        ReadDecimalSeparator();
+        break;
+      case QEvent::Quit:
+        // A request to end the whole application, not a close request to each window.
+        Terminate();
+        return true;
+      default: break;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}

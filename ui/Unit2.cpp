@@ -1,0 +1,50 @@
+#include "Unit2.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Controls.h"
+#include "Splitter.h"
+#include "Unit1.h"
+#include "Unit4.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2()
+    : TWizardWindow("Form2", QStringLiteral("Выбор сечения сердечника"), kWizardClientSize) {
+  Label1 = NewLabel(this, "Label1", QStringLiteral("Расчётная площадь сердечника для"),
+                    {0, 15, 184, 13});
+  Label2 = NewLabel(this, "Label2", QStringLiteral("стержневого"), {195, 15, 66, 13});
+  Edit1 =
+      NewEdit(this, "Edit1", {270, 10, 81, 21}, Label1->text() + QLatin1Char(' ') + Label2->text());
+  Label3 = NewLabel(this, "Label3", QStringLiteral("броневого"), {195, 50, 53, 13});
+  Edit2 =
+      NewEdit(this, "Edit2", {270, 45, 81, 21}, Label1->text() + QLatin1Char(' ') + Label3->text());
+  Label4 = NewLabel(this, "Label4", QStringLiteral("Введите площадь сердечника, см^2"),
+                    {5, 100, 184, 13});
+  Edit3 = NewEdit(this, "Edit3", {270, 95, 81, 21}, Label4->text());
+  Button1 = NewNextButton("Button1");
+  Button2 = NewBackButton("Button2");
+  Splitter1 = new TSplitter(this, "Splitter1", {0, 75, 356, 6}, true);
+
+  SetTabOrder({Edit1, Edit2, Edit3, Button1, Button2});
+  SetActiveControl(Edit3);
+
+  OnEvent(Button1, &QPushButton::clicked, &TForm2::Button1Click);
+  OnEvent(Button2, &QPushButton::clicked, &TForm2::Button2Click);
+}
+
+void TForm2::FormShow() {
+  ShowQuantity(Edit1, Form1->Design.RodCoreArea, transformer::kOneDecimal);
+  ShowQuantity(Edit2, Form1->Design.ShellCoreArea, transformer::kOneDecimal);
+}
+
+void TForm2::Button1Click() {
+  const double coreArea = ReadEntry(Edit3);
+  Proceed(transformer::CalculateWindings(Form1->Design, Form1->Kind(), coreArea), *Form4);
+}
+
+void TForm2::Button2Click() { Close(); }
+
+void TForm2::FormClose() { Form1->Show(); }

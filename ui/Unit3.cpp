@@ -1,0 +1,46 @@
+#include "Unit3.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Controls.h"
+#include "Image.h"
+#include "Unit1.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3() : TWizardWindow("Form3", QStringLiteral("Выбор каркаса"), kWizardClientSize) {
+  Image1 = new TImage(this, "Image1", QStringLiteral(":/pictures/former.pbm"), {15, 20, 144, 144});
+  Label1 =
+      NewLabel(this, "Label1", QStringLiteral("Введите параметры каркаса, мм"), {15, 0, 169, 13});
+  Label2 = NewLabel(this, "Label2", QStringLiteral("h"), {175, 30, 6, 13});
+  Edit1 = NewEdit(this, "Edit1", {190, 25, 81, 21}, Label2->text());
+  Label3 = NewLabel(this, "Label3", QStringLiteral("c"), {175, 55, 6, 13});
+  Edit2 = NewEdit(this, "Edit2", {190, 50, 81, 21}, Label3->text());
+  Button1 = NewBackButton("Button1");
+  Button2 = NewNextButton("Button2");
+  Label4 = NewLabel(this, "Label4", QStringLiteral("Толщина межобмоточной изоляции"),
+                    {165, 80, 182, 13});
+  Edit3 = NewEdit(this, "Edit3", {190, 95, 81, 21}, Label4->text(), QStringLiteral("2"));
+
+  SetTabOrder({Edit1, Edit2, Button1, Button2, Edit3});
+  SetActiveControl(Edit1);
+
+  OnEvent(Button1, &QPushButton::clicked, &TForm3::Button1Click);
+  OnEvent(Button2, &QPushButton::clicked, &TForm3::Button2Click);
+}
+
+void TForm3::Button2Click() {
+  const double formerH = ReadEntry(Edit1);
+  const double formerC = ReadEntry(Edit2);
+  const double insulationThickness = ReadEntry(Edit3);
+  Proceed(transformer::CheckWindingFit(Form1->Design, formerH, formerC, insulationThickness),
+          *Form5);
+}
+
+void TForm3::Button1Click() { Close(); }
+
+void TForm3::FormClose() { Form4->Show(); }

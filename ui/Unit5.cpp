@@ -1,0 +1,52 @@
+#include "Unit5.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Controls.h"
+#include "Unit1.h"
+#include "Unit3.h"
+
+TForm5* Form5 = nullptr;
+
+TForm5::TForm5()
+    : TWizardWindow("Form5", QStringLiteral("Результаты расчётов"), kWizardClientSize) {
+  Label1 =
+      NewLabel(this, "Label1", QStringLiteral("Площадь сечения сердечника"), {15, 10, 153, 13});
+  Label2 = NewLabel(this, "Label2", QStringLiteral("Первичная обмотка"), {15, 30, 101, 13});
+  Label3 = NewLabel(this, "Label3", QStringLiteral("число витков"), {80, 50, 67, 13});
+  Label4 = NewLabel(this, "Label4", QStringLiteral("диаметр провода"), {80, 70, 88, 13});
+  Label5 = NewLabel(this, "Label5", QStringLiteral("Вторичная обмотка"), {15, 90, 99, 13});
+  Label6 = NewLabel(this, "Label6", QStringLiteral("число витков"), {80, 110, 67, 13});
+  Label7 = NewLabel(this, "Label7", QStringLiteral("диаметр провода"), {80, 130, 88, 13});
+  const auto of = [](const QLabel* winding, const QLabel* quantity) {
+    return winding->text() + QLatin1String(", ") + quantity->text();
+  };
+  Edit1 = NewEdit(this, "Edit1", {185, 5, 81, 21}, Label1->text());
+  Edit2 = NewEdit(this, "Edit2", {185, 40, 81, 21}, of(Label2, Label3));
+  Edit3 = NewEdit(this, "Edit3", {185, 65, 81, 21}, of(Label2, Label4));
+  Edit4 = NewEdit(this, "Edit4", {185, 100, 81, 21}, of(Label5, Label6));
+  Edit5 = NewEdit(this, "Edit5", {185, 125, 81, 21}, of(Label5, Label7));
+  Button2 = NewBackButton("Button2", 275);
+
+  SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Button2});
+
+  OnEvent(Button2, &QPushButton::clicked, &TForm5::Button2Click);
+}
+
+void TForm5::FormShow() {
+  const transformer::TDesign& design = Form1->Design;
+  ShowQuantity(Edit1, design.CoreArea, transformer::kOneDecimal);
+  ShowQuantity(Edit2, design.PrimaryTurns, transformer::kOneDecimal);
+  ShowQuantity(Edit3, design.PrimaryWireInsulated, transformer::kTwoDecimals);
+  ShowQuantity(Edit4, design.SecondaryTurns, transformer::kOneDecimal);
+  ShowQuantity(Edit5, design.SecondaryWireInsulated, transformer::kTwoDecimals);
+}
+
+void TForm5::Button2Click() {
+  Close();
+  Form3->Show();
+}
+
+void TForm5::CloseRequested() { Button2Click(); }

@@ -1,0 +1,46 @@
+#include "WizardWindow.h"
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Controls.h"
+#include "Unit6.h"
+#include "Unit7.h"
+
+TWizardWindow::TWizardWindow(const char* name, const QString& caption, QSize clientSize,
+                             TBorder border)
+    : TForm(name, caption, clientSize, border) {
+  setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.pbm")));
+}
+
+QPushButton* TWizardWindow::NewBackButton(const char* name, int left) {
+  return NewButton(this, name, QStringLiteral("<< Назад"), {left, 150, 75, 25});
+}
+
+QPushButton* TWizardWindow::NewNextButton(const char* name) {
+  return NewButton(this, name, QStringLiteral("Далее >>"), {275, 150, 75, 25});
+}
+
+double TWizardWindow::ReadEntry(const QLineEdit* entry) {
+  return transformer::ParseEntry(entry->text().toStdString());
+}
+
+void TWizardWindow::ShowQuantity(QLineEdit* field, double value, std::string_view pattern) {
+  field->setText(QString::fromStdString(transformer::FormatQuantity(value, pattern)));
+}
+
+void TWizardWindow::ForwardMove(TForm& next) {
+  Hide();
+  next.ShowModal();
+}
+
+void TWizardWindow::MessageMove(TForm& message) { message.ShowModal(); }
+
+void TWizardWindow::Proceed(transformer::TStageResult result, TForm& next) {
+  switch (result) {
+    case transformer::TStageResult::Accepted: ForwardMove(next); break;
+    case transformer::TStageResult::ZeroValue: MessageMove(*Form7); break;
+    case transformer::TStageResult::NoFit: ForwardMove(*Form6); break;
+  }
+}
