@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (or $BUILD_DIR).
+# Configures build/ (extra arguments go to cmake, e.g. -DTRANSFORMER_BUILD_BENCH=ON)
+# and builds everything in it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cd "$root"
+cmake --preset default "$@" >/dev/null
+cmake --build --preset default -j "$(nproc)"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the program and starts the wizard.
+# Builds the wizard and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build}
-"$root/scripts/build.sh"
-exec "$build/ui/transformer-wizard" "$@"
+"$root/scripts/install-deps.sh"
+cd "$root"
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)" --target transformer-wizard
+exec "$root/build/ui/transformer-wizard" "$@"

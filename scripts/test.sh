@@ -1,8 +1,27 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test under ctest.
+# Builds everything and runs every test under ctest:
+#   1. the normal build (build/) and all its tests;
+#   2. the same tests built with the address and undefined-behaviour
+#      sanitizers (build-sanitize/);
+#   3. a short run of each fuzz target over its corpus (build-fuzz/).
+# With --quick only the first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build}
-"$root/scripts/build.sh"
-cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+quick=false
+[ "${1:-}" = "--quick" ] && quick=true
+
+"$root/scripts/install-deps.sh"
+cd "$root"
+
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)"
+ctest --preset default -j "$(nproc)"
+$quick && exit 0
+
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$(nproc)"
+# The package checks build a Debian package from the build they run in: that
+# is the normal build's business, not the sanitizers'.
+ctest --preset sanitize -j "$(nproc)" -E '^packaging_'
+
+"$root/tests/fuzz/run-fuzzers.sh" 20

@@ -214,7 +214,7 @@ class TNavigationTest : public QObject {
     script.AtMessageBox([&](QMessageBox* box) {
       QCOMPARE(box->text(), message);
       QCOMPARE(box->windowTitle(),
-               QStringLiteral("Ui_navigation_test"));  // this program's file name
+               QStringLiteral("ui_navigation_test"));  // this program's file name
       QCOMPARE(box->icon(), QMessageBox::Critical);
       QCOMPARE(box->buttons().size(), 1);
       QCOMPARE(box->standardButtons(), QMessageBox::Ok);

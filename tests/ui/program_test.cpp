@@ -36,15 +36,17 @@ class TProgramTest : public QObject {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
     QTest::newRow("no extension") << "/usr/bin/transformer-wizard"
-                                  << "Transformer-wizard";
+                                  << "transformer-wizard";
     QTest::newRow("upper case with extension") << "/opt/Transformer/PROJECT1.EXE"
                                                << "Project1";
     QTest::newRow("cut at the first point") << "/opt/tw/transformer.wizard.bin"
-                                            << "Transformer";
-    QTest::newRow("Cyrillic") << "/opt/tw/РАСЧЁТ.exe"
+                                            << "transformer";
+    QTest::newRow("Cyrillic, first letter kept") << "/opt/tw/РАСЧЁТ.exe"
                               << "Расчёт";
+    QTest::newRow("first letter kept in lower case") << "/opt/tw/wIZARD.exe"
+                                                     << "wizard";
     QTest::newRow("this test program")
-        << QCoreApplication::applicationFilePath() << "Ui_program_test";
+        << QCoreApplication::applicationFilePath() << "ui_program_test";
   }
   void titleFromProgramFile() {
     QFETCH(QString, path);
