@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "reports.h"
+#include "transformer/errors.h"
 #include "transformer/numbers.h"
 
 namespace transformer::cli {
@@ -36,12 +37,6 @@ class Report {
   std::ostringstream out_;
 };
 
-// The error text as the windows report it: a period after a closing letter.
-std::string ErrorText(const std::string& message) {
-  const bool endsAfterPoint = !message.empty() && static_cast<unsigned char>(message.back()) > '.';
-  return endsAfterPoint ? message + "." : message;
-}
-
 }  // namespace
 
 std::string TextReport(const CalcOptions& o, const Calculation& c) {
@@ -56,7 +51,7 @@ std::string TextReport(const CalcOptions& o, const Calculation& c) {
       if (run.Result == TStageResult::NoFit) r.Message("Обмотки не помещаются, выберите другой каркас");
       return run.Result == TStageResult::Accepted;
     }
-    if (c.Error && c.Error->Stage == stage) r.Message("Ошибка: " + ErrorText(c.Error->Message));
+    if (c.Error && c.Error->Stage == stage) r.Message("Ошибка: " + ReportText(c.Error->Message));
     return false;
   };
 

@@ -5,10 +5,10 @@
 
 #include "ApplicationTitle.h"
 #include "DisabledWindows.h"
+#include "transformer/errors.h"
 
 QString ReportText(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
-  return message;
+  return QString::fromStdString(transformer::ReportText(message.toStdString()));
 }
 
 namespace {

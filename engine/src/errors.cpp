@@ -18,4 +18,11 @@ EConvertError::EConvertError(std::string_view entryText)
     : ECalculationError("«" + QuoteForMessage(entryText) +
                         "» — не число. Дробная часть отделяется точкой") {}
 
+std::string ReportText(std::string_view message) {
+  // Every byte of a multi-byte UTF-8 character lies above ".", as its
+  // character does.
+  const bool afterPoint = !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+  return std::string(message) + (afterPoint ? "." : "");
+}
+
 }  // namespace transformer

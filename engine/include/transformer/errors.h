@@ -50,4 +50,9 @@ class EConvertError final : public ECalculationError {
   std::string_view ClassName() const noexcept override { return "EConvertError"; }
 };
 
+// The text with which an error is reported to the user: its message, with a
+// period added when the last character comes after "." in character order
+// (UTF-8): "Floating point overflow" -> "Floating point overflow.".
+std::string ReportText(std::string_view message);
+
 }  // namespace transformer
