@@ -1,27 +1,13 @@
 #include "Abou.h"
 
 #include <QLabel>
-#include <QStringList>
 
 #include "Controls.h"
+#include "Fonts.h"
 #include "Panel.h"
 #include "URLLabel.h"
 
 TAbout* About = nullptr;
-
-namespace {
-
-QFont TitleFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("Times New Roman"),
-                    QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
-                    QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif"),
-                    QStringLiteral("serif")});
-  font.setPixelSize(19);
-  return font;
-}
-
-}  // namespace
 
 TAbout::TAbout()
     : TForm("About", QStringLiteral("О программе"), {268, 162}, TBorder::SizeableWithCloseBox) {

@@ -1,5 +1,6 @@
 #include "WizardWindow.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +12,8 @@
 TWizardWindow::TWizardWindow(const char* name, const QString& caption, QSize clientSize,
                              TBorder border)
     : TForm(name, caption, clientSize, border) {
-  setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.pbm")));
+  // The program's icon, loaded once at start-up, as this window's own.
+  setWindowIcon(QApplication::windowIcon());
 }
 
 QPushButton* TWizardWindow::NewBackButton(const char* name, int left) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFontInfo>
 #include <QTest>
 #include <QUrl>
 
@@ -139,7 +140,13 @@ class TLayoutTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(flags.testFlag(Qt::WindowCloseButtonHint), closeBox);
     QCOMPARE(form->font().pixelSize(), 11);
-    QCOMPARE(form->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    // "MS Sans Serif" or one with its widths (Arial's): the labels are laid
+    // out for those, and the wider fallbacks would crowd them.
+    const QString used = QFontInfo(form->font()).family();
+    QVERIFY2(QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans",
+                          "Arimo"})
+                 .contains(used),
+             qPrintable(used));
     QCOMPARE(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
     // The wizard windows carry the program's icon as their own; About shows
     // the program's icon without one of its own.
@@ -388,7 +395,11 @@ class TLayoutTest : public QObject {
     const auto* title = Control<QLabel>(About, "Label1");
     QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
     QCOMPARE(title->font().pixelSize(), 19);
-    QCOMPARE(title->font().families().value(0), QStringLiteral("MS Serif"));
+    const QString used = QFontInfo(title->font()).family();
+    QVERIFY2(QStringList({"MS Serif", "Times New Roman", "Liberation Serif", "Tinos",
+                          "Nimbus Roman", "DejaVu Serif"})
+                 .contains(used),
+             qPrintable(used));
     QVERIFY(title->wordWrap());
     QCOMPARE(title->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     QCOMPARE(title->heightForWidth(title->width()), QFontMetrics(title->font()).lineSpacing() * 2);
