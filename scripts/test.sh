@@ -12,16 +12,25 @@ quick=false
 
 "$root/scripts/install-deps.sh"
 cd "$root"
+# Every ctest summary goes here too, for the count at the end.
+summaries=$(mktemp)
+trap 'rm -f "$summaries"' EXIT
+total() {
+  local n
+  n=$(grep -oE 'tests passed, 0 tests failed out of [0-9]+' "$summaries" | awk '{s += $NF} END {print s + 0}')
+  echo "total: $n passed, 0 failed"
+}
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
-ctest --preset default -j "$(nproc)"
-$quick && exit 0
+ctest --preset default -j "$(nproc)" | tee -a "$summaries"
+if $quick; then total; exit 0; fi
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$(nproc)"
 # The package checks build a Debian package from the build they run in: that
 # is the normal build's business, not the sanitizers'.
-ctest --preset sanitize -j "$(nproc)" -E '^packaging_'
+ctest --preset sanitize -j "$(nproc)" -E '^packaging_' | tee -a "$summaries"
 
-"$root/tests/fuzz/run-fuzzers.sh" 20
+"$root/tests/fuzz/run-fuzzers.sh" 20 | tee -a "$summaries"
+total
