@@ -3,12 +3,17 @@
 #include <cmath>
 
 namespace transformer::detail {
+namespace {
 
+// Raises the error for a NaN result of an operation whose operands were not
+// NaN, and for an infinite result of finite operands.
 long double Checked(long double result, long double a, long double b) {
   if (std::isnan(result) && !std::isnan(a) && !std::isnan(b)) throw EInvalidOp();
   if (std::isinf(result) && std::isfinite(a) && std::isfinite(b)) throw EOverflow();
   return result;
 }
+
+}  // namespace
 
 Extended operator+(Extended a, Extended b) {
   return Checked(a.value_ + b.value_, a.value_, b.value_);

@@ -37,7 +37,6 @@ class Extended {
   friend bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
   friend bool operator<(Extended a, Extended b) { return a.value_ < b.value_; }
   friend bool operator>(Extended a, Extended b) { return a.value_ > b.value_; }
-  friend bool operator<=(Extended a, Extended b) { return a.value_ <= b.value_; }
 
  private:
   long double value_ = 0;
@@ -52,10 +51,6 @@ void Store(double& field, Extended value);
 
 // The same rounding, for a value that is returned rather than stored.
 double RoundToDouble(Extended value);
-
-// Raises the error for a NaN result of an operation whose operands were not
-// NaN, and for an infinite result of finite operands.
-long double Checked(long double result, long double a, long double b);
 
 }  // namespace transformer::detail
 

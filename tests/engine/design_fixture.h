@@ -33,14 +33,6 @@ inline std::set<std::string> ChangedFields(const TDesign& before, const TDesign&
   return names;
 }
 
-inline const double& Field(const TDesign& d, std::string_view name) {
-  for (const TDesignField& field : kDesignFields)
-    if (field.Name == name) return d.*field.Member;
-  ADD_FAILURE() << "no field " << name;
-  static const double none = NAN;
-  return none;
-}
-
 // Checks a value against a figure quoted to a number of decimals: it must
 // round to that figure (half a unit of the last quoted digit, with a hair of
 // slack for figures quoted at a tie).

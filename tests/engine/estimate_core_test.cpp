@@ -11,7 +11,6 @@ namespace transformer {
 namespace {
 
 using testing::ChangedFields;
-using testing::Field;
 using testing::MatchesFigure;
 using testing::SentinelDesign;
 
