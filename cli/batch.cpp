@@ -33,17 +33,17 @@ std::string AnswerCase(const std::vector<std::string>& arguments, Language langu
         .Add("exit", exit(kExitAccepted))
         .Render(JsonLayout::Compact);
   if (parsed.Options.Batch || parsed.Error) {
-    const UsageError error = parsed.Options.Batch ? UsageError{UsageError::Kind::BatchInBatchLine,
-                                                               "--batch", nullptr, std::nullopt}
-                                                  : *parsed.Error;
+    const UsageError error = parsed.Options.Batch
+                                 ? UsageError{UsageError::Kind::BatchInBatchLine, "--batch"}
+                                 : *parsed.Error;
     return JsonObject()
         .Add("usage", JsonString(UsageErrorText(error, language)))
         .Add("exit", exit(kExitUsage))
         .Render(JsonLayout::Compact);
   }
-  const Calculation calculation = RunCalculation(parsed.Options);
-  return JsonReportObject(parsed.Options, calculation, JsonLayout::Compact)
-      .Add("exit", exit(ExitCode(calculation)))
+  const TDesignRun run = RunDesign(parsed.Options.Request);
+  return JsonReportObject(parsed.Options, run, JsonLayout::Compact)
+      .Add("exit", exit(ExitCode(run)))
       .Render(JsonLayout::Compact);
 }
 

@@ -4,7 +4,7 @@
 
 #include <iosfwd>
 
-#include "calculation.h"
+#include "reports.h"
 #include "language.h"
 
 namespace transformer::cli {

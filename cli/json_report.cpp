@@ -1,21 +1,12 @@
 #include <cmath>
 
 #include "reports.h"
-#include "transformer/hints.h"
+#include "transformer/names.h"
 #include "transformer/numbers.h"
-#include "transformer/standard_core.h"
+#include "transformer/run_texts.h"
 
 namespace transformer::cli {
 namespace {
-
-std::string_view ResultName(TStageResult result) {
-  switch (result) {
-    case TStageResult::Accepted: return "Accepted";
-    case TStageResult::ZeroValue: return "ZeroValue";
-    case TStageResult::NoFit: return "NoFit";
-  }
-  return {};
-}
 
 // The value fields of the windows, in the order the wizard shows them, with
 // their display patterns and the stage whose acceptance opens their window.
@@ -23,72 +14,45 @@ struct DisplayField {
   std::string_view Name;
   double TDesign::*Member;
   std::string_view Pattern;
-  StageId OpenedBy;
+  TStage OpenedBy;
 };
 
 const DisplayField kDisplayFields[] = {
     // core-section window
-    {"RodCoreArea", &TDesign::RodCoreArea, kOneDecimal, StageId::EstimateCore},
-    {"ShellCoreArea", &TDesign::ShellCoreArea, kOneDecimal, StageId::EstimateCore},
+    {"RodCoreArea", &TDesign::RodCoreArea, kOneDecimal, TStage::EstimateCore},
+    {"ShellCoreArea", &TDesign::ShellCoreArea, kOneDecimal, TStage::EstimateCore},
     // wire-diameter window
     {"PrimaryWireDiameter", &TDesign::PrimaryWireDiameter, kTwoDecimals,
-     StageId::CalculateWindings},
+     TStage::CalculateWindings},
     {"SecondaryWireDiameter", &TDesign::SecondaryWireDiameter, kTwoDecimals,
-     StageId::CalculateWindings},
+     TStage::CalculateWindings},
     // results window
-    {"CoreArea", &TDesign::CoreArea, kOneDecimal, StageId::CheckWindingFit},
-    {"PrimaryTurns", &TDesign::PrimaryTurns, kOneDecimal, StageId::CheckWindingFit},
+    {"CoreArea", &TDesign::CoreArea, kOneDecimal, TStage::CheckWindingFit},
+    {"PrimaryTurns", &TDesign::PrimaryTurns, kOneDecimal, TStage::CheckWindingFit},
     {"PrimaryWireInsulated", &TDesign::PrimaryWireInsulated, kTwoDecimals,
-     StageId::CheckWindingFit},
-    {"SecondaryTurns", &TDesign::SecondaryTurns, kOneDecimal, StageId::CheckWindingFit},
+     TStage::CheckWindingFit},
+    {"SecondaryTurns", &TDesign::SecondaryTurns, kOneDecimal, TStage::CheckWindingFit},
     {"SecondaryWireInsulated", &TDesign::SecondaryWireInsulated, kTwoDecimals,
-     StageId::CheckWindingFit},
+     TStage::CheckWindingFit},
 };
 
-std::string_view SuggestionStatusName(TWireSuggestionStatus status) {
-  switch (status) {
-    case TWireSuggestionStatus::Found: return "Found";
-    case TWireSuggestionStatus::BeyondTable: return "BeyondTable";
-    case TWireSuggestionStatus::NotPositive: return "NotPositive";
-    case TWireSuggestionStatus::NotFinite: return "NotFinite";
-  }
-  return {};
-}
-
-std::string WireObject(const WireChoice& choice) {
-  const bool found = choice.Suggestion.Status == TWireSuggestionStatus::Found;
-  const TStandardWire& wire = choice.Suggestion.Wire;
-  return JsonObject()
-      .Add("status", JsonString(SuggestionStatusName(choice.Suggestion.Status)))
-      .Add("NominalDiameter", found ? JsonNumber(wire.NominalDiameter) : "null")
-      .Add("MaxOverallGrade1", found ? JsonNumber(wire.MaxOverallGrade1) : "null")
-      .Add("MaxOverallGrade2", found ? JsonNumber(wire.MaxOverallGrade2) : "null")
-      .Add("filled", choice.FilledText ? "true" : "false")
-      .Render(JsonLayout::Compact);
-}
-
-std::string_view CoreStatusName(TCoreSuggestionStatus status) {
-  switch (status) {
-    case TCoreSuggestionStatus::Found: return "Found";
-    case TCoreSuggestionStatus::BeyondTable: return "BeyondTable";
-    case TCoreSuggestionStatus::NotPositive: return "NotPositive";
-    case TCoreSuggestionStatus::NotFinite: return "NotFinite";
-    case TCoreSuggestionStatus::NoTable: break;
-  }
-  return "NoTable";
-}
-
-std::string_view SpaceStatusName(TWindingSpaceStatus status) {
-  switch (status) {
-    case TWindingSpaceStatus::Available: return "Available";
-    case TWindingSpaceStatus::RodCore: return "RodCore";
-    case TWindingSpaceStatus::BadAllowance: return "BadAllowance";
-    case TWindingSpaceStatus::NoSpace: break;
-  }
-  return "NoSpace";
+std::string OptionalText(const std::optional<std::string>& text) {
+  return text ? JsonString(*text) : "null";
 }
 
 std::string OptionalNumber(double value) { return std::isnan(value) ? "null" : JsonNumber(value); }
+
+std::string WireObject(const TWireSuggestion& suggestion, const TEntryValue& entry) {
+  const bool found = suggestion.Status == TWireSuggestionStatus::Found;
+  const TStandardWire& wire = suggestion.Wire;
+  return JsonObject()
+      .Add("status", JsonString(Name(suggestion.Status)))
+      .Add("NominalDiameter", found ? JsonNumber(wire.NominalDiameter) : "null")
+      .Add("MaxOverallGrade1", found ? JsonNumber(wire.MaxOverallGrade1) : "null")
+      .Add("MaxOverallGrade2", found ? JsonNumber(wire.MaxOverallGrade2) : "null")
+      .Add("filled", entry.Source == TEntrySource::StandardWire && entry.Text ? "true" : "false")
+      .Render(JsonLayout::Compact);
+}
 
 std::string CoreObject(const TStandardCore& core) {
   return JsonObject()
@@ -104,52 +68,51 @@ std::string CoreObject(const TStandardCore& core) {
       .Render(JsonLayout::Compact);
 }
 
-// The cores that suit a proposal, for each family of its type whose table the
-// program has, as the tooltip and the report name them.
+// The cores that suit a proposal, for each family of its type, as the
+// tooltip and the report name them.
 std::string SuitableCores(TCoreType type, double proposal) {
   std::string families = "[";
-  for (const TCoreFamily family : CoreFamiliesOf(type)) {
-    const TCoreSuggestion suitable = SuitableStandardCores(family, proposal);
+  for (const auto& [family, suitable] : SuitableCoresOfType(type, proposal)) {
     std::string cores = "[";
     for (std::size_t i = 0; i < suitable.Cores.size(); ++i)
       cores += (i ? ", " : "") + CoreObject(suitable.Cores[i]);
     families += (families.size() > 1 ? ", " : "") +
                 JsonObject()
-                    .Add("family", JsonString(texts::CoreFamilyName(family)))
-                    .Add("status", JsonString(CoreStatusName(suitable.Status)))
+                    .Add("family", JsonString(Name(family)))
+                    .Add("status", JsonString(Name(suitable.Status)))
                     .Add("cores", cores + "]")
                     .Render(JsonLayout::Compact);
   }
   return families + "]";
 }
 
-// Each core that --core-family tried, with what it filled and what the
-// stages answered; the last is that of this calculation.
-std::string CoreWalkObject(const CalcOptions& o, const Calculation& c, JsonLayout layout) {
-  if (!c.Walk) return "null";
+// Each core that --core-family tried, with the texts its stages read and
+// what became of it.
+std::string CoreWalkObject(const TDesignRun& run, JsonLayout layout) {
+  if (!run.Walk) return "null";
+  const TCoreWalk& walk = *run.Walk;
   std::string tried = "[";
-  for (std::size_t i = 0; i < c.Walk->Tried.size(); ++i) {
-    const CoreTry& core = c.Walk->Tried[i];
-    const bool last = i + 1 == c.Walk->Tried.size();
-    std::string_view outcome = "NoFit";  // every core before the last was left for it
-    if (core.Space && core.Space->Status != TWindingSpaceStatus::Available)
-      outcome = SpaceStatusName(core.Space->Status);
-    else if (last)
-      outcome = c.Error            ? "Error"
-                : c.Stages.empty() ? "NotRun"
-                                   : ResultName(c.Stages.back().Result);
+  for (std::size_t i = 0; i < walk.Tried.size(); ++i) {
+    const TCoreTry& core = walk.Tried[i];
     tried += (i ? ", " : "") +
              JsonObject()
                  .Add("core", CoreObject(*core.Core))
-                 .Add("core_area", core.CoreAreaText ? JsonString(*core.CoreAreaText) : "null")
-                 .Add("former_depth", core.DepthText ? JsonString(*core.DepthText) : "null")
-                 .Add("former_length", core.LengthText ? JsonString(*core.LengthText) : "null")
-                 .Add("outcome", JsonString(outcome))
+                 .Add("space", JsonObject()
+                                   .Add("status", JsonString(Name(core.Space.Status)))
+                                   .Add("depth", JsonNumber(core.Space.Depth()))
+                                   .Add("length", JsonNumber(core.Space.Length()))
+                                   .Render(JsonLayout::Compact))
+                 .Add("core_area", OptionalText(core.CoreAreaText))
+                 .Add("former_depth", OptionalText(core.FormerDepthText))
+                 .Add("former_length", OptionalText(core.FormerLengthText))
+                 .Add("outcome", JsonString(Name(core.Outcome)))
                  .Render(JsonLayout::Compact);
   }
-  const TFormerAllowances& a = o.Allowances;
+  const TFormerAllowances& a = walk.Allowances;
   return JsonObject()
-      .Add("family", JsonString(texts::CoreFamilyName(c.Walk->Family)))
+      .Add("family", JsonString(Name(walk.Family)))
+      .Add("choice", JsonString(Name(walk.Choice)))
+      .Add("walks", walk.Walks ? "true" : "false")
       .Add("allowances", JsonObject()
                              .Add("wall", JsonNumber(a.Wall))
                              .Add("flange", JsonNumber(a.Flange))
@@ -157,77 +120,82 @@ std::string CoreWalkObject(const CalcOptions& o, const Calculation& c, JsonLayou
                              .Add("outer_clearance", JsonNumber(a.OuterClearance))
                              .Render(JsonLayout::Compact))
       .Add("tried", tried + "]")
+      .Add("family_ended", walk.FamilyEnded ? "true" : "false")
       .Render(layout, 1);
 }
 
 }  // namespace
 
-JsonObject JsonReportObject(const CalcOptions& o, const Calculation& c, JsonLayout layout) {
+JsonObject JsonReportObject(const CalcOptions& o, const TDesignRun& run, JsonLayout layout) {
   // The options that the object echoes: the choices at its top, the entries
   // in "entries", each under its own member.
   JsonObject report, entries;
   for (const Option& option : OptionTable()) {
     if (option.JsonKey.empty()) continue;
-    if (option.Feeds) {
-      const auto text = StageEntryText(o, c, *option.Feeds);
-      entries.Add(option.JsonKey, text ? JsonString(*text) : "null");
+    if (!option.Choices.empty()) {
+      for (const Choice& choice : option.Choices)
+        if (choice.IsSet(o)) report.Add(option.JsonKey, JsonString(choice.Name));
     } else {
-      report.Add(option.JsonKey, JsonString(option.Choices[option.Chosen(o)]));
+      entries.Add(option.JsonKey,
+                  OptionalText(run.Entry(static_cast<TEntry>(*option.Item)).Text));
     }
   }
 
   std::string stages = "[";
-  for (std::size_t i = 0; i < c.Stages.size(); ++i)
+  for (std::size_t i = 0; i < run.Stages.size(); ++i)
     stages += (i ? ", " : "") + JsonObject()
-                                    .Add("stage", JsonString(StageName(c.Stages[i].Stage)))
-                                    .Add("result", JsonString(ResultName(c.Stages[i].Result)))
+                                    .Add("stage", JsonString(Name(run.Stages[i].Stage)))
+                                    .Add("result", JsonString(Name(run.Stages[i].Result)))
                                     .Render(JsonLayout::Compact);
   stages += "]";
 
   std::string error = "null";
-  if (c.Error)
+  if (const auto& e = run.Error)
     error = JsonObject()
-                .Add("class", JsonString(c.Error->ClassName))
-                .Add("message", JsonString(c.Error->Message))
-                .Add("stage", JsonString(StageName(c.Error->Stage)))
-                .Add("entry", c.Error->FailedEntry
-                                  ? JsonString(EntryOption(*c.Error->FailedEntry).JsonKey)
-                                  : "null")
+                .Add("class", JsonString(e->ErrorClass.empty() ? Name(e->Failure)
+                                                               : std::string_view(e->ErrorClass)))
+                .Add("message", JsonString(texts::RunErrorMessage(run)))
+                .Add("stage", JsonString(Name(e->Stage)))
+                .Add("entry", e->Entry ? JsonString(EntryOption(*e->Entry).JsonKey) : "null")
                 .Render(JsonLayout::Compact);
 
   JsonObject design;
   for (const TDesignField& field : kDesignFields)
-    design.Add(field.Name, JsonNumber(c.Design.*field.Member));
+    design.Add(field.Name, JsonNumber(run.Design.*field.Member));
 
   JsonObject display;
   for (const DisplayField& field : kDisplayFields)
-    display.Add(field.Name, Accepted(c, field.OpenedBy)
-                                ? JsonString(FormatQuantity(c.Design.*field.Member, field.Pattern))
-                                : "null");
+    display.Add(field.Name,
+                run.Accepted(field.OpenedBy)
+                    ? JsonString(FormatQuantity(run.Design.*field.Member, field.Pattern))
+                    : "null");
 
   report.Add("entries", entries.Render(layout, 1))
       .Add("stages", stages)
       .Add("error", error)
       .Add("design", design.Render(layout, 1))
       .Add("display", display.Render(layout, 1))
-      .Add("standard_wires", c.Wires ? JsonObject()
-                                           .Add("primary", WireObject((*c.Wires)[0]))
-                                           .Add("secondary", WireObject((*c.Wires)[1]))
-                                           .Render(layout, 1)
-                                     : "null")
+      .Add("standard_wires",
+           run.Wires ? JsonObject()
+                           .Add("primary", WireObject((*run.Wires)[0],
+                                                      run.Entry(TEntry::PrimaryWireInsulated)))
+                           .Add("secondary", WireObject((*run.Wires)[1],
+                                                        run.Entry(TEntry::SecondaryWireInsulated)))
+                           .Render(layout, 1)
+                     : "null")
       .Add("standard_cores",
-           Accepted(c, StageId::EstimateCore)
+           run.Accepted(TStage::EstimateCore)
                ? JsonObject()
-                     .Add("rod", SuitableCores(TCoreType::Rod, c.Design.RodCoreArea))
-                     .Add("shell", SuitableCores(TCoreType::Shell, c.Design.ShellCoreArea))
+                     .Add("rod", SuitableCores(TCoreType::Rod, run.Design.RodCoreArea))
+                     .Add("shell", SuitableCores(TCoreType::Shell, run.Design.ShellCoreArea))
                      .Render(layout, 1)
                : "null")
-      .Add("core_walk", CoreWalkObject(o, c, layout));
+      .Add("core_walk", CoreWalkObject(run, layout));
   return report;
 }
 
-std::string JsonReport(const CalcOptions& o, const Calculation& c) {
-  return JsonReportObject(o, c, JsonLayout::Pretty).Render(JsonLayout::Pretty) + "\n";
+std::string JsonReport(const CalcOptions& o, const TDesignRun& run) {
+  return JsonReportObject(o, run, JsonLayout::Pretty).Render(JsonLayout::Pretty) + "\n";
 }
 
 }  // namespace transformer::cli

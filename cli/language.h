@@ -2,6 +2,8 @@
 // and error explanations. The report itself keeps the windows' Russian texts.
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace transformer::cli {
@@ -16,6 +18,22 @@ struct Texts {
     return language == Language::Russian ? Russian : English;
   }
 };
+
+// The pattern with each "{}" replaced by the next argument, in order:
+// Filled("{} needs {}", {"--a", "--b"}) -> "--a needs --b".
+inline std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> args) {
+  std::string out;
+  auto arg = args.begin();
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern.substr(i, 2) == "{}" && arg != args.end()) {
+      out += *arg++;
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
 
 // The user's language for messages (in the system's own file, platform.cpp).
 Language UserLanguage();

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "batch.h"
-#include "calculation.h"
 #include "language.h"
 #include "messages.h"
 #include "options.h"
@@ -35,19 +34,14 @@ int main(int argc, char** argv) {
   if (parsed.Options.Batch) {
     const ExitStatus status = RunBatch(std::cin, std::cout, language);
     if (status != kExitAccepted)
-      std::cerr << "transformer-calc: --batch: "
-                << (language == Language::Russian ? "ошибка чтения или записи"
-                                                  : "reading or writing failed")
-                << '\n';
+      std::cerr << "transformer-calc: --batch: " << BatchFailure(language) << '\n';
     return status;
   }
 
-  const Calculation calculation = RunCalculation(parsed.Options);
-  std::cout << (parsed.Options.Json ? JsonReport(parsed.Options, calculation)
-                                    : TextReport(parsed.Options, calculation));
-  if (calculation.Error)
-    std::cerr << "transformer-calc: "
-              << ForTerminal(ErrorExplanation(*calculation.Error, parsed.Options, language))
-              << '\n';
-  return ExitCode(calculation);
+  const transformer::TDesignRun run = transformer::RunDesign(parsed.Options.Request);
+  std::cout << (parsed.Options.Json ? JsonReport(parsed.Options, run)
+                                    : TextReport(parsed.Options, run));
+  if (run.Error)
+    std::cerr << "transformer-calc: " << ForTerminal(ErrorExplanation(run, language)) << '\n';
+  return ExitCode(run);
 }

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "calculation.h"
 #include "language.h"
 #include "options.h"
+#include "transformer/design_run.h"
 
 namespace transformer::cli {
 
@@ -18,8 +18,11 @@ std::string UsageErrorText(const UsageError& error, Language language);
 // The line after a usage error that points to the help.
 std::string UsageHint(Language language);
 
-// Which entry could not be read, or which stage failed, and why; one line.
-std::string ErrorExplanation(const StageError& error, const CalcOptions& options,
-                             Language language);
+// Which entry could not be read or filled, or which stage failed, and why;
+// one line. The run has an error.
+std::string ErrorExplanation(const TDesignRun& run, Language language);
+
+// What the tool says when --batch could not read its input or write its answers.
+std::string BatchFailure(Language language);
 
 }  // namespace transformer::cli

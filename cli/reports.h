@@ -1,21 +1,23 @@
-// What transformer-calc prints: a readable report or one JSON object.
+// What transformer-calc prints: a readable report or one JSON object, both
+// rendered from the same run of the design (RunDesign); neither works out an
+// outcome of its own.
 #pragma once
 
 #include <string>
 
-#include "calculation.h"
 #include "json_text.h"
 #include "options.h"
+#include "transformer/design_run.h"
 
 namespace transformer::cli {
 
 // The report in Russian, window by window, with the windows' own labels and
-// the display patterns of their value fields.
-std::string TextReport(const CalcOptions& options, const Calculation& calculation);
+// the display patterns of their value fields, then the cores tried.
+std::string TextReport(const CalcOptions& options, const TDesignRun& run);
 
 // {"kind", "cooling",
-//  "entries": {option: text as typed or as --standard-wires filled it, or
-//              null when there is none},
+//  "entries": {option: the text its stage read, as typed or filled, or null
+//              when there is none},
 //  "stages": [{"stage", "result"}],
 //  "error": {"class", "message", "stage", "entry": option or null} or null,
 //  "design": {29 fields},
@@ -24,13 +26,28 @@ std::string TextReport(const CalcOptions& options, const Calculation& calculatio
 //  "standard_wires": {"primary", "secondary": {"status", "NominalDiameter",
 //                     "MaxOverallGrade1", "MaxOverallGrade2" (null unless
 //                     Found), "filled"}}, or null before the wire-diameter
-//                     window}
+//                     window,
+//  "standard_cores": {"rod", "shell": [{"family", "status", "cores"}]} or null
+//                    before the core-section window,
+//  "core_walk": {"family", "choice", "walks", "allowances", "tried": [{"core",
+//               "space", "core_area", "former_depth", "former_length",
+//               "outcome"}], "family_ended"} or null without --core-family}
 // Numbers in full round-trip precision, non-finite values as "INF", "-INF",
 // "NAN"; the display texts carry the process's decimal separator.
-JsonObject JsonReportObject(const CalcOptions& options, const Calculation& calculation,
-                            JsonLayout layout);
+JsonObject JsonReportObject(const CalcOptions& options, const TDesignRun& run, JsonLayout layout);
 
 // The object above, indented, with a closing newline.
-std::string JsonReport(const CalcOptions& options, const Calculation& calculation);
+std::string JsonReport(const CalcOptions& options, const TDesignRun& run);
+
+// The exit status of the command line.
+enum ExitStatus : int {
+  kExitAccepted = 0,   // every stage that ran answered Accepted
+  kExitZeroValue = 1,  // a stage answered ZeroValue
+  kExitUsage = 2,      // the command line cannot be used
+  kExitError = 3,      // an entry could not be read or filled, or a stage failed
+  kExitNoFit = 4,      // the windings do not fit the former
+};
+
+ExitStatus ExitCode(const TDesignRun& run);
 
 }  // namespace transformer::cli

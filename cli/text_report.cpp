@@ -5,7 +5,7 @@
 #include "transformer/errors.h"
 #include "transformer/hints.h"
 #include "transformer/numbers.h"
-#include "transformer/standard_wire.h"
+#include "transformer/run_texts.h"
 #include "transformer/texts.h"
 
 namespace transformer::cli {
@@ -33,15 +33,13 @@ class Report {
   std::ostringstream out_;
 };
 
-// An insulated diameter as the report shows it: as typed, or the filled
-// standard wire with its grade, or a dash when filling it failed.
-std::string WireEntryText(const CalcOptions& o, const Calculation& c, Entry entry) {
-  if (const auto given = EntryText(o, entry)) return std::string(*given);
-  const WireChoice& choice = (*c.Wires)[entry == Entry::SecondaryWireInsulated ? 1 : 0];
-  if (!choice.FilledText) return "—";
-  return *choice.FilledText + " (стандартный провод " +
-         texts::WireMillimetres(choice.Suggestion.Wire.NominalDiameter) + ", класс " +
-         std::to_string(o.WireGrade) + ")";
+// An entry as the report shows it: as typed, or filled with where it came
+// from, or a dash when filling it failed.
+std::string EntryShown(const CalcOptions& o, const TDesignRun& run, TEntry entry) {
+  const TEntryValue& value = run.Entry(entry);
+  if (!value.Text) return "—";
+  const std::string from = texts::FilledFrom(value, o.Request.Grade());
+  return from.empty() ? *value.Text : *value.Text + " (" + from + ")";
 }
 
 // A proposal field's label: the words before it and the kind of core.
@@ -52,97 +50,73 @@ std::string Proposal(std::string_view core) {
 // A value under a heading of the results window.
 std::string Indented(std::string_view label) { return "  " + std::string(label); }
 
-// The core area or a length of the former as the report shows it: as typed,
-// or filled by --core-family from the core it names, or a dash when filling
-// it failed.
-std::string CoreEntryText(const CalcOptions& o, const Calculation& c, Entry entry) {
-  if (const auto given = EntryText(o, entry)) return std::string(*given);
-  const auto filled = StageEntryText(o, c, entry);
-  if (!filled || !c.Walk || c.Walk->Tried.empty()) return "—";
-  const std::string designation = c.Walk->Tried.back().Core->Designation;
-  return std::string(*filled) +
-         (entry == Entry::CoreArea ? " (стандартный сердечник " : " (каркас сердечника ") +
-         designation + ")";
+std::string SuitableCores(TCoreType type, double proposal) {
+  return texts::SuitableCoresHint(type, SuitableCoresOfType(type, proposal));
 }
 
-// Each core that --core-family tried, and why the walk left it.
-void CoreWalkSection(const Calculation& c, Report& r) {
-  if (!c.Walk) return;
-  r.Window("Подбор сердечника " + std::string(texts::CoreFamilyName(c.Walk->Family)));
-  for (std::size_t i = 0; i < c.Walk->Tried.size(); ++i) {
-    const CoreTry& tried = c.Walk->Tried[i];
-    const bool last = i + 1 == c.Walk->Tried.size();
-    std::string what;
-    if (tried.Space && tried.Space->Status != TWindingSpaceStatus::Available)
-      what = "места под обмотки не остаётся";
-    else if (!last || ExitCode(c) == kExitNoFit)
-      what = "обмотки не помещаются (h " + FormatQuantity(tried.Space->Depth, kOneDecimal) +
-             " мм, c " + FormatQuantity(tried.Space->Length, kOneDecimal) + " мм)";
-    else if (ExitCode(c) == kExitAccepted && tried.Space)
-      what = "обмотки помещаются";
-    else
-      what = "расчёт остановлен";
-    r.Line(texts::CoreWithSection(*tried.Core), what);
-  }
-  if (c.Walk->Tried.empty()) return;
-  const CoreTry& lastTry = c.Walk->Tried.back();
-  if (ExitCode(c) == kExitNoFit && lastTry.CoreAreaText &&
-      NextStandardCore(*lastTry.Core) == nullptr)
-    r.Message("Больше сердечников " + std::string(texts::CoreFamilyName(c.Walk->Family)) +
-              " нет: обмотки не помещаются ни на одном");
+// Each core that --core-family tried and what became of it, then why the
+// sizes were not walked or that the family ended.
+void CoreWalkSection(const TDesignRun& run, Report& r) {
+  if (!run.Walk) return;
+  r.Window(texts::CoreWalkHeading(run.Walk->Family));
+  for (const TCoreTry& tried : run.Walk->Tried)
+    r.Line(texts::CoreWithSection(*tried.Core), texts::CoreOutcomeText(tried));
+  if (const std::string note = texts::CoreWalkNote(run); !note.empty()) r.Message(note);
 }
 
 // The windows that the stages reached, each with its entries and outcome.
-void WindowsReached(const CalcOptions& o, const Calculation& c, Report& r) {
-  const TDesign& d = c.Design;
-  // The window whose Next button runs stage i is window i; its entries are
-  // printed once the stage has run, its outcome after them.
-  const auto outcome = [&](StageId stage) {
-    for (const StageRun& run : c.Stages) {
-      if (run.Stage != stage) continue;
-      if (run.Result == TStageResult::ZeroValue) r.Message(texts::message::kZeroValue);
-      if (run.Result == TStageResult::NoFit) r.Message(texts::message::kNoFit);
-      return run.Result == TStageResult::Accepted;
+void WindowsReached(const CalcOptions& o, const TDesignRun& run, Report& r) {
+  const TDesign& d = run.Design;
+  // The window whose Next button runs a stage shows its entries once the
+  // stage has run, and the answer after them.
+  const auto outcome = [&](TStage stage) {
+    if (const auto answer = run.Answer(stage)) {
+      if (answer == TStageResult::ZeroValue) r.Message(texts::message::kZeroValue);
+      if (answer == TStageResult::NoFit) r.Message(texts::message::kNoFit);
+      return answer == TStageResult::Accepted;
     }
-    if (c.Error && c.Error->Stage == stage)
-      r.Message(std::string(texts::message::kCaption) + ": " + ReportText(c.Error->Message));
+    if (run.Error && run.Error->Stage == stage)
+      r.Message(std::string(texts::message::kCaption) + ": " +
+                ReportText(texts::RunErrorMessage(run)));
     return false;
+  };
+  const auto entry = [&](std::string_view label, TEntry which) {
+    r.Line(label, EntryShown(o, run, which));
   };
 
   r.Window(texts::input::kCaption);
-  r.Line(texts::input::kKind, texts::input::KindName(o.Kind));
-  r.Line(texts::input::kCooling, texts::input::CoolingName(o.Cooling));
-  r.Line(texts::input::kPrimaryVoltage, o.PrimaryVoltage);
-  r.Line(texts::input::kSecondaryVoltage, o.SecondaryVoltage);
-  r.Line(texts::input::kSecondaryCurrent, o.SecondaryCurrent);
-  if (!outcome(StageId::EstimateCore)) return;
+  r.Line(texts::input::kKind, texts::input::KindName(o.Request.Kind));
+  r.Line(texts::input::kCooling, texts::input::CoolingName(o.Request.Cooling));
+  entry(texts::input::kPrimaryVoltage, TEntry::PrimaryVoltage);
+  entry(texts::input::kSecondaryVoltage, TEntry::SecondaryVoltage);
+  entry(texts::input::kSecondaryCurrent, TEntry::SecondaryCurrent);
+  if (!outcome(TStage::EstimateCore)) return;
 
   r.Window(texts::core_section::kCaption);
   r.Shown(Proposal(texts::core_section::kRod), d.RodCoreArea, kOneDecimal);
-  r.Note(texts::SuitableCoresHint(TCoreType::Rod, d.RodCoreArea));
+  r.Note(SuitableCores(TCoreType::Rod, d.RodCoreArea));
   r.Shown(Proposal(texts::core_section::kShell), d.ShellCoreArea, kOneDecimal);
-  r.Note(texts::SuitableCoresHint(TCoreType::Shell, d.ShellCoreArea));
-  if (!o.CoreArea && !o.CoreFamily) return;
-  r.Line(texts::core_section::kCoreArea, CoreEntryText(o, c, Entry::CoreArea));
-  if (!outcome(StageId::CalculateWindings)) return;
+  r.Note(SuitableCores(TCoreType::Shell, d.ShellCoreArea));
+  if (!run.Ran(TStage::CalculateWindings)) return;
+  entry(texts::core_section::kCoreArea, TEntry::CoreArea);
+  if (!outcome(TStage::CalculateWindings)) return;
 
   r.Window(texts::wire_diameter::kCaption);
   r.Shown(texts::wire_diameter::kPrimaryCalculated, d.PrimaryWireDiameter, kTwoDecimals);
-  r.Note(texts::StandardWireHint((*c.Wires)[0].Suggestion));
+  r.Note(texts::StandardWireHint((*run.Wires)[0]));
   r.Shown(texts::wire_diameter::kSecondaryCalculated, d.SecondaryWireDiameter, kTwoDecimals);
-  r.Note(texts::StandardWireHint((*c.Wires)[1].Suggestion));
-  if (!WiresEntered(o)) return;
-  r.Line(texts::wire_diameter::kPrimaryInsulated, WireEntryText(o, c, Entry::PrimaryWireInsulated));
-  r.Line(texts::wire_diameter::kSecondaryInsulated,
-         WireEntryText(o, c, Entry::SecondaryWireInsulated));
-  if (!outcome(StageId::AcceptInsulatedDiameters)) return;
+  r.Note(texts::StandardWireHint((*run.Wires)[1]));
+  if (!run.Ran(TStage::AcceptInsulatedDiameters)) return;
+  entry(texts::wire_diameter::kPrimaryInsulated, TEntry::PrimaryWireInsulated);
+  entry(texts::wire_diameter::kSecondaryInsulated, TEntry::SecondaryWireInsulated);
+  if (!outcome(TStage::AcceptInsulatedDiameters)) return;
 
   r.Window(texts::former::kCaption);
-  if (!o.FormerH && !o.FormerC && !o.CoreFamily) return;
-  r.Line(texts::former::kDepth, CoreEntryText(o, c, Entry::FormerDepth));
-  r.Line(texts::former::kLength, CoreEntryText(o, c, Entry::FormerLength));
-  r.Line(texts::former::kInsulation, o.InsulationThickness);
-  if (!outcome(StageId::CheckWindingFit)) return;
+  if (!run.Ran(TStage::CheckWindingFit)) return;
+  entry(texts::former::kDepth, TEntry::FormerDepth);
+  entry(texts::former::kLength, TEntry::FormerLength);
+  entry(texts::former::kInsulation, TEntry::InsulationThickness);
+  if (!outcome(TStage::CheckWindingFit)) return;
 
   r.Window(texts::results::kCaption);
   r.Shown(texts::results::kCoreArea, d.CoreArea, kOneDecimal);
@@ -156,11 +130,21 @@ void WindowsReached(const CalcOptions& o, const Calculation& c, Report& r) {
 
 }  // namespace
 
-std::string TextReport(const CalcOptions& o, const Calculation& c) {
+std::string TextReport(const CalcOptions& o, const TDesignRun& run) {
   Report r;
-  WindowsReached(o, c, r);
-  CoreWalkSection(c, r);
+  WindowsReached(o, run, r);
+  CoreWalkSection(run, r);
   return r.Text();
+}
+
+ExitStatus ExitCode(const TDesignRun& run) {
+  switch (run.End()) {
+    case TRunEnd::Accepted: return kExitAccepted;
+    case TRunEnd::ZeroValue: return kExitZeroValue;
+    case TRunEnd::NoFit: return kExitNoFit;
+    case TRunEnd::Error: break;
+  }
+  return kExitError;
 }
 
 }  // namespace transformer::cli

@@ -61,7 +61,7 @@ endif()
 
 set(kHeader
   "designation,a_mm,b_mm,window_width_mm,window_height_mm,outer_width_mm,outer_height_mm,mass_g,source")
-set(kFamilies ShellTape ShellPlate RodTape)
+set(kFamilies EI)
 set(kIdentities shell rod scrapless none)
 string(REPLACE ";" ", " kFamilyNames "${kFamilies}")
 string(REPLACE ";" ", " kIdentityNames "${kIdentities}")

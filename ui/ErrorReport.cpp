@@ -8,6 +8,7 @@
 #include "DisabledWindows.h"
 #include "WindowOwner.h"
 #include "transformer/errors.h"
+#include "transformer/texts.h"
 
 QString ReportText(const QString& message) {
   return QString::fromStdString(transformer::ReportText(message.toStdString()));
@@ -48,8 +49,9 @@ void Report(const QString& message) {
 void RunReported(const std::function<void()>& handler) {
   try {
     handler();
-  } catch (
-      const std::exception& error) {  // transformer::ECalculationError and its kinds among them
+  } catch (const transformer::ECalculationError& error) {
+    Report(QString::fromStdString(transformer::texts::ErrorMessage(error)));
+  } catch (const std::exception& error) {
     Report(QString::fromUtf8(error.what()));
   }
 }

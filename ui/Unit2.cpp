@@ -36,12 +36,13 @@ TForm2::TForm2() : TWizardWindow("Form2", Text(texts::core_section::kCaption), k
 
 void TForm2::FormShow() {
   // Each proposal with the standard cores that suit it as its tooltip.
+  const auto suitableHint = [](transformer::TCoreType type, double proposal) {
+    return Text(texts::SuitableCoresHint(type, transformer::SuitableCoresOfType(type, proposal)));
+  };
   ShowQuantity(Edit1, Form1->Design.RodCoreArea, transformer::kOneDecimal);
-  Edit1->setToolTip(
-      Text(texts::SuitableCoresHint(transformer::TCoreType::Rod, Form1->Design.RodCoreArea)));
+  Edit1->setToolTip(suitableHint(transformer::TCoreType::Rod, Form1->Design.RodCoreArea));
   ShowQuantity(Edit2, Form1->Design.ShellCoreArea, transformer::kOneDecimal);
-  Edit2->setToolTip(
-      Text(texts::SuitableCoresHint(transformer::TCoreType::Shell, Form1->Design.ShellCoreArea)));
+  Edit2->setToolTip(suitableHint(transformer::TCoreType::Shell, Form1->Design.ShellCoreArea));
 }
 
 void TForm2::Button1Click() {

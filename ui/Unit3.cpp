@@ -34,9 +34,12 @@ TForm3::TForm3() : TWizardWindow("Form3", Text(texts::former::kCaption), kWizard
 }
 
 void TForm3::FormShow() {
-  // h and c as the former of the smallest standard shell-type core for the
-  // core area entered would give them.
-  const QString former = Text(texts::FormerSpaceHintFor(Form1->Design.CoreArea));
+  // h and c as the former of the largest standard core not above the core
+  // area entered would give them: a larger core's former would not go into
+  // the window of the user's core.
+  constexpr transformer::TCoreFamily family = transformer::TCoreFamily::EI;
+  const QString former = Text(texts::FormerSpaceHint(
+      family, transformer::CoreForTypedArea(family, Form1->Design.CoreArea)));
   Edit1->setToolTip(former);
   Edit2->setToolTip(former);
 }

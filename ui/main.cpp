@@ -2,18 +2,15 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "Application.h"
 #include "Platform.h"
+#include "transformer/texts.h"
 
 int main(int argc, char* argv[]) {
   if (!DisplayAvailable()) {
-    std::fputs(
-        "Нет дисплея для окон программы: не задана ни одна из переменных DISPLAY, WAYLAND_DISPLAY, "
-        "QT_QPA_PLATFORM.\n"
-        "No display for the program's windows: none of DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM "
-        "is set.\n",
-        stderr);
+    std::fputs(std::string(transformer::texts::start::kNoDisplay).c_str(), stderr);
     return EXIT_FAILURE;
   }
   QApplication application(argc, argv);

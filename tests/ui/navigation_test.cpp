@@ -180,7 +180,7 @@ class TNavigationTest : public TInputWindowTest {
                                               << "Floating point overflow.";
     QTest::newRow("comma in the secondary voltage")
         << "Form1" << QByteArray("Edit1") << "12,5"
-        << QString::fromUtf8(transformer::EConvertError("12,5").what()) + QLatin1Char('.');
+        << QStringLiteral("«12,5» — не число. Дробная часть отделяется точкой.");
     QTest::newRow("negative load") << "Form1" << QByteArray("Edit2") << "-2"
                                    << "Invalid floating point operation.";
     QTest::newRow("insulated wire beyond 64 bits") << "Form4" << QByteArray("Edit3") << "1e400"

@@ -1,8 +1,14 @@
 #include "transformer/hints.h"
 
+#include "transformer/names.h"
 #include "transformer/numbers.h"
 
 namespace transformer::texts {
+namespace {
+
+std::string Millimetres(double length) { return FormatQuantity(length, kOneDecimal) + " мм"; }
+
+}  // namespace
 
 std::string WireMillimetres(double diameter) { return FormatQuantity(diameter, "#0.000") + " мм"; }
 
@@ -27,24 +33,6 @@ std::string StandardWireHint(const TWireSuggestion& suggestion) {
          WireMillimetres(wire.MaxOverallGrade2) + " (класс 2)";
 }
 
-}  // namespace transformer::texts
-
-namespace transformer::texts {
-namespace {
-
-std::string Millimetres(double length) { return FormatQuantity(length, kOneDecimal) + " мм"; }
-
-}  // namespace
-
-std::string_view CoreFamilyName(TCoreFamily family) {
-  switch (family) {
-    case TCoreFamily::ShellTape: return "ШЛ";
-    case TCoreFamily::ShellPlate: return "EI";
-    case TCoreFamily::RodTape: return "ПЛ";
-  }
-  return {};
-}
-
 std::string CoreWithSection(const TStandardCore& core) {
   return std::string(core.Designation) + " (" + FormatQuantity(CoreSection(core), kOneDecimal) +
          " см²)";
@@ -56,20 +44,25 @@ std::string NoStandardCoreReason(TCoreFamily family, TCoreSuggestionStatus statu
     case TCoreSuggestionStatus::BeyondTable:
       return "площадь больше, чем у наибольшего сердечника " +
              CoreWithSection(StandardCores(family).back());
+    case TCoreSuggestionStatus::BelowTable:
+      return "площадь меньше, чем у наименьшего сердечника " +
+             CoreWithSection(StandardCores(family).front());
     case TCoreSuggestionStatus::NotPositive: return "площадь не больше нуля";
     case TCoreSuggestionStatus::NotFinite: return "площадь не является конечным числом";
     case TCoreSuggestionStatus::NoTable: break;
   }
-  return "таблицы сердечников " + std::string(CoreFamilyName(family)) + " в программе нет";
+  return "таблицы сердечников " + std::string(Name(family)) + " в программе нет";
 }
 
-std::string SuitableCoresHint(TCoreType type, double proposedArea) {
+std::string SuitableCoresHint(TCoreType type, const std::vector<TFamilySuggestion>& suitable) {
+  if (suitable.empty())
+    return std::string("Стандартных ") + (type == TCoreType::Rod ? "стержневых" : "броневых") +
+           " сердечников в таблицах программы нет";
   std::string hint;
-  for (const TCoreFamily family : CoreFamiliesOf(type)) {
+  for (const auto& [family, suggestion] : suitable) {
     if (!hint.empty()) hint += "; ";
-    const TCoreSuggestion suggestion = SuitableStandardCores(family, proposedArea);
     if (suggestion.Status != TCoreSuggestionStatus::Found) {
-      hint += "Стандартный сердечник " + std::string(CoreFamilyName(family)) +
+      hint += "Стандартный сердечник " + std::string(Name(family)) +
               " не подобрать: " + NoStandardCoreReason(family, suggestion.Status);
       continue;
     }
@@ -77,49 +70,31 @@ std::string SuitableCoresHint(TCoreType type, double proposedArea) {
     for (std::size_t i = 0; i < suggestion.Cores.size(); ++i)
       hint += (i ? ", " : "") + CoreWithSection(suggestion.Cores[i]);
   }
-  if (hint.empty())
-    return std::string("Стандартных ") + (type == TCoreType::Rod ? "стержневых" : "броневых") +
-           " сердечников в таблицах программы нет";
   return hint;
 }
 
-const TStandardCore* SmallestShellCoreFor(double coreArea, std::string* why) {
-  const TStandardCore* smallest = nullptr;
-  std::string reason = "стандартных броневых сердечников в таблицах программы нет";
-  for (const TCoreFamily family : CoreFamiliesOf(TCoreType::Shell)) {
-    const TCoreSuggestion suggestion = SuitableStandardCores(family, coreArea);
-    if (suggestion.Status != TCoreSuggestionStatus::Found) {
-      reason = NoStandardCoreReason(family, suggestion.Status);
-      continue;
-    }
-    if (!smallest || CoreSection(suggestion.Cores.front()) < CoreSection(*smallest))
-      smallest = &suggestion.Cores.front();
-  }
-  if (!smallest && why) *why = reason;
-  return smallest;
-}
-
-std::string FormerSpaceHint(const TStandardCore& core, const TFormerAllowances& allowances) {
-  const TWindingSpace space = FormerWindingSpace(core, allowances);
+std::string FormerSpaceHint(const TStandardCore& core, const TWindingSpace& space,
+                            const TFormerAllowances& allowances) {
   const std::string former = "Каркас сердечника " + CoreWithSection(core) + ": ";
   switch (space.Status) {
     case TWindingSpaceStatus::Available: break;
-    case TWindingSpaceStatus::RodCore: return former + "стержневой сердечник, две катушки";
     case TWindingSpaceStatus::BadAllowance: return former + "размеры каркаса заданы неверно";
     case TWindingSpaceStatus::NoSpace: return former + "места под обмотки не остаётся";
   }
-  return former + "h = " + Millimetres(space.Depth) + ", c = " + Millimetres(space.Length) +
+  return former + "h = " + Millimetres(space.Depth()) + ", c = " + Millimetres(space.Length()) +
          "\n(стенка каркаса " + Millimetres(allowances.Wall) + ", щёчки по " +
          Millimetres(allowances.Flange) + ", зазор по высоте окна " +
          Millimetres(allowances.EndClearance) + ", у крайнего стержня " +
          Millimetres(allowances.OuterClearance) + ")";
 }
 
-std::string FormerSpaceHintFor(double coreArea) {
-  std::string why;
-  if (const TStandardCore* core = SmallestShellCoreFor(coreArea, &why))
-    return FormerSpaceHint(*core, TFormerAllowances{});
-  return "Стандартный сердечник не подобрать: " + why;
+std::string FormerSpaceHint(TCoreFamily family, const TCoreSuggestion& forTypedArea) {
+  if (forTypedArea.Status != TCoreSuggestionStatus::Found)
+    return "Стандартный сердечник не подобрать: " +
+           NoStandardCoreReason(family, forTypedArea.Status);
+  const TStandardCore& core = forTypedArea.Cores.front();
+  const TFormerAllowances presets;
+  return FormerSpaceHint(core, FormerWindingSpace(core, presets), presets);
 }
 
 }  // namespace transformer::texts

@@ -17,3 +17,25 @@ std::string_view CoolingName(TCooling cooling) {
 }
 
 }  // namespace transformer::texts::input
+
+namespace transformer::texts {
+
+std::string NotANumber(std::string_view text) {
+  // Long pasted text is cut in the message, at a character boundary.
+  constexpr std::size_t kLongest = 64;
+  std::string quoted(text);
+  if (text.size() > kLongest) {
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0u) == 0x80u) --cut;
+    quoted = std::string(text.substr(0, cut)) + "…";
+  }
+  return "«" + quoted + "» — не число. Дробная часть отделяется точкой";
+}
+
+std::string ErrorMessage(const ECalculationError& error) {
+  if (const auto* convert = dynamic_cast<const EConvertError*>(&error))
+    return NotANumber(convert->EntryText());
+  return error.what();
+}
+
+}  // namespace transformer::texts

@@ -19,6 +19,11 @@
 //                        FormerWindingSpace gives the h and c of a shell
 //                        core's former (beside the stages, like the wire)
 //
+//   RunDesign            what the user typed and what to fill (a core family,
+//                        standard wires) -> the whole run as data: the stages
+//                        in wizard order, each entry typed or filled, and the
+//                        cores tried (design_run.h)
+//
 // Each stage works on the one TDesign record that lives for the whole run. It
 // stores its entries, tests them for zero, then computes step by step: within
 // a formula the arithmetic is 80-bit (x87 extended), and each result is
@@ -31,8 +36,10 @@
 #pragma once
 
 #include "transformer/design.h"
+#include "transformer/design_run.h"
 #include "transformer/errors.h"
 #include "transformer/numbers.h"
+#include "transformer/names.h"
 #include "transformer/power.h"
 #include "transformer/stages.h"
 #include "transformer/standard_core.h"

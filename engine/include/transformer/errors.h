@@ -43,11 +43,17 @@ class EOverflow final : public ECalculationError {
 };
 
 // An entry text that is not a number written with a point as decimal
-// separator. The message quotes the text as typed.
+// separator. It keeps the text as typed, for the windows and transformer-calc
+// to quote when they say what went wrong; what() is "not a number".
 class EConvertError final : public ECalculationError {
  public:
-  explicit EConvertError(std::string_view entryText);
+  explicit EConvertError(std::string_view entryText)
+      : ECalculationError("not a number"), entryText_(entryText) {}
   std::string_view ClassName() const noexcept override { return "EConvertError"; }
+  const std::string& EntryText() const noexcept { return entryText_; }
+
+ private:
+  std::string entryText_;
 };
 
 // The text with which an error is reported to the user: its message, with a

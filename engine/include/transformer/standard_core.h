@@ -1,11 +1,12 @@
 // The standard transformer cores, the ones to choose for a proposed core
-// section, and the winding space of a shell-type core's former.
+// section, the one whose former a core area typed by the user takes, and the
+// winding space of a core's former.
 //
 // This sits beside the calculation: the stages never read it, and it writes
-// nothing into the design record. Its tables come from the text files
-// engine/data/cores_*.csv, one per core family, each citing the sources its
-// rows were read from and checked against; the build refuses a file whose
-// rows break the relations between the figures that its source gives.
+// nothing into the design record. Its table comes from the text file
+// engine/data/cores_ei.csv, which cites the sources its rows were read from
+// and checked against; the build refuses a file whose rows break the
+// relations between the figures that its source gives.
 //
 // Letters: the standards' tables call the core window's height h and its
 // width c, while the former window of the wizard calls the winding depth h
@@ -32,41 +33,46 @@
 //   former window's h), from the former's wall outward across the window
 //   width, and Length long (the former window's c), between the flanges
 //   along the window height.
+//
+// Every length of the tables and of the former's allowances is a whole number
+// of micrometres, and the section and the winding space are worked out in
+// whole micrometres, so that a figure filled into an entry is the decimal a
+// user would type for it ("1.6384", "5"), never a binary neighbour of it.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace transformer {
 
-// The core families the program knows.
-enum class TCoreFamily {
-  ShellTape,   // ШЛ: tape-wound shell cores
-  ShellPlate,  // Ш and EI: shell cores stacked from stamped plates
-  RodTape,     // ПЛ: tape-wound rod (core-type) cores
-};
+// The core families whose tables the program has: the scrapless EI
+// laminations with square stacks (EI 30 to EI 150 N). Stamped Ш plates and
+// the tape-wound ШЛ and ПЛ cores are other series, not in the program.
+enum class TCoreFamily { EI };
 
 // Shell-type: one coil on the centre leg, the outer legs half as wide.
 // Rod-type: two legs a wide, a coil on each. The core-area proposal to compare
 // a family with is the one of its type (ShellCoreArea or RodCoreArea).
 enum class TCoreType { Shell, Rod };
 
-//   ShellTape -> Shell,  ShellPlate -> Shell,  RodTape -> Rod
+//   EI -> Shell
 TCoreType CoreTypeOf(TCoreFamily family);
 
-// The families of a core type whose tables are compiled in, in the order of
-// TCoreFamily: Shell -> {ShellPlate} and Rod -> {} while only the EI
-// laminations have a table.
+// The families of a core type, in the order of TCoreFamily:
+// Shell -> {EI}, Rod -> {} (no rod-type table is in the program).
 std::vector<TCoreFamily> CoreFamiliesOf(TCoreType type);
 
 // One standard core, lengths in mm. A figure that the core's source does not
-// give (an outer dimension, the mass) is NaN; the others are always positive.
+// give (an outer dimension, the mass) is NaN; the others are always positive
+// and whole micrometres.
 struct TStandardCore {
   TCoreFamily Family;
-  const char* Designation;  // UTF-8, as the source names it: "ШЛ20×25", "ПЛ20×40×50", "EI 48"
-  double CentreLeg;         // a: the centre leg's width (shell) or a leg's width (rod)
-  double Stack;             // b: tape width or stack height, the other side of the leg's section
+  const char* Designation;  // UTF-8, as the source names it: "EI 48", "EI 150 N"
+  double CentreLeg;         // a: the centre leg's width
+  double Stack;             // b: the stack height, the other side of the leg's section
   double WindowWidth;       // the standards' c: across the window, leg to leg
   double WindowHeight;      // the standards' h: along the leg, yoke to yoke
   double OuterWidth;        // the core's overall width, or NaN
@@ -75,23 +81,24 @@ struct TStandardCore {
 };
 
 // The cores of a family, in ascending order of section (CentreLeg × Stack,
-// compared exactly as the decimals of the data file give them); cores of
-// equal section keep the order of the standard's table (by a, then b, then
-// window height), and where two data files feed one family, the first file's
-// before the second's. Each figure is exactly the double that its decimal
-// text in the data file reads as. An empty span for a family whose table is
-// not compiled in.
+// compared exactly); cores of equal section keep the order of the standard's
+// table (by a, then b, then window height). Each figure is exactly the double
+// that its decimal text in the data file reads as.
 //
-//   ShellPlate -> EI 30, EI 38, EI 42, ... EI 120, EI 150 N (12 cores)
+//   EI -> EI 30, EI 38, EI 42, ... EI 120, EI 150 N (12 cores)
 std::span<const TStandardCore> StandardCores(TCoreFamily family);
 
-// The gross geometric section of the leg that carries the coil, in cm²:
-// CentreLeg × Stack / 100, computed in that order in double.
+// A length of a table or of a former's allowance in whole micrometres, rounded
+// to the nearest: 12.8 -> 12800, 1.1 -> 1100, 0.0004 -> 0.
+std::int64_t Micrometres(double millimetres);
+
+// The gross geometric section of the leg that carries the coil, in cm²: the
+// double nearest to the exact a × b / 100 of the table's decimals.
 //
-//   EI 48, a = b = 16 -> 2.56    (256 mm²)
-//   a = 20,   b = 25 -> 5.0      (500 mm²)
-//   a = 12.5, b = 25 -> 3.125    (312.5 mm²)
-//   a = 6.3,  b = 10 -> 0.63     (63 mm²; 6.3 × 10 rounds to 63 exactly)
+//   EI 48, a = b = 16     -> 2.56
+//   EI 38, a = b = 12.8   -> 1.6384  (the product of the doubles 12.8 × 12.8 / 100
+//                                     would be 1.6384000000000003)
+//   a = 12.5, b = 25      -> 3.125
 //
 // This is the section a user measures on the core and types as the core area,
 // and the one the turns are calculated with as entered; the proposals of the
@@ -104,11 +111,14 @@ std::span<const TStandardCore> StandardCores(TCoreFamily family);
 // would need a factor per core that the tables do not give.
 double CoreSection(const TStandardCore& core);
 
-enum class TCoreSuggestionStatus { Found, BeyondTable, NotPositive, NotFinite, NoTable };
+// The section as the decimal a user would type for it: EI 38 -> "1.6384",
+// EI 75 -> "6.25", EI 30 -> "1".
+std::string CoreSectionText(const TStandardCore& core);
+
+enum class TCoreSuggestionStatus { Found, BeyondTable, BelowTable, NotPositive, NotFinite, NoTable };
 
 // Cores is a run of consecutive cores of the family's table (so
-// NextStandardCore continues from its last one): up to three when Status is
-// Found, fewer only at the end of the table; empty otherwise.
+// NextStandardCore continues from its last one); empty unless Found.
 struct TCoreSuggestion {
   TCoreSuggestionStatus Status;
   std::span<const TStandardCore> Cores;
@@ -119,12 +129,12 @@ struct TCoreSuggestion {
 // table's order. A smaller core would carry the flux at a higher density than
 // the estimate allows. An equal section is suitable.
 //
-// With the EI laminations (sections 1.00, 1.6384, 1.96, 2.56, 3.24, 4.00,
-// 4.84, 6.25, 7.84, 10.24, 16.00, 25.00 cm², EI 30 to EI 150 N):
-//   ShellPlate, 4.5022 -> Found {EI 66, EI 75, EI 84}  the first worked
-//                         example's shell proposal: EI 60 (4.00) is too small
-//   ShellPlate, 16.0   -> Found {EI 120, EI 150 N}     near the end: fewer
-//   ShellPlate, 25.01  -> BeyondTable
+// With the EI laminations (sections 1, 1.6384, 1.96, 2.56, 3.24, 4, 4.84,
+// 6.25, 7.84, 10.24, 16, 25 cm², EI 30 to EI 150 N):
+//   EI, 4.5022 -> Found {EI 66, EI 75, EI 84}  the first worked example's
+//                 shell proposal: EI 60 (4.00) is too small
+//   EI, 16.0   -> Found {EI 120, EI 150 N}     near the end: fewer
+//   EI, 25.01  -> BeyondTable
 //
 // Examples on a table of sections 1.0, 2.0, 2.5, 4.0, 5.0, 5.0 cm² (in that
 // order), as SuitableCoresAmong answers them:
@@ -132,29 +142,43 @@ struct TCoreSuggestion {
 //   2.0  -> Found {2.0, 2.5, 4.0}  exactly a core's section: that core first
 //   2.01 -> Found {2.5, 4.0, 5.0}  just above one: the next core up first
 //   4.5  -> Found {5.0, 5.0}       near the end: the cores that are left
-//   5.0  -> Found {5.0, 5.0}       the largest section: both cores of it
 //
 // Failures, in the order they are tested; Cores is then empty:
 //   NaN, +infinity, -infinity               -> NotFinite
 //   0, -0, any negative section             -> NotPositive
-//   a family whose table is not compiled in -> NoTable
+//   no cores                                -> NoTable
 //   above the largest core's section        -> BeyondTable
 // Never throws.
 TCoreSuggestion SuitableStandardCores(TCoreFamily family, double proposedArea);
-
-// The same choice among any cores in ascending order of section (the whole
-// table of a family, or a part of it): NoTable when `cores` is empty. The
-// span in the answer is a part of `cores`.
 TCoreSuggestion SuitableCoresAmong(std::span<const TStandardCore> cores, double proposedArea);
+
+// The suitable cores of each family of a core type (SuitableStandardCores),
+// in the order of CoreFamiliesOf: what the proposal's tooltip and the report
+// name. Empty for a type without tables.
+struct TFamilySuggestion {
+  TCoreFamily Family;
+  TCoreSuggestion Suggestion;
+};
+std::vector<TFamilySuggestion> SuitableCoresOfType(TCoreType type, double proposedArea);
+
+// The core whose former a core area that the user typed takes: the largest
+// core of the family whose section is not above that area (Cores holds that
+// one core). A larger core's former would be wider than the window of the
+// user's core and overstate the winding space; of equal sections, the last in
+// the table's order.
+//
+//   EI, 3.25 -> Found {EI 54}    (3.24 cm²; EI 60's 4 cm² is above)
+//   EI, 3.24 -> Found {EI 54}    exactly a section: that core
+//   EI, 30   -> Found {EI 150 N} above the largest: the largest
+//   EI, 0.99 -> BelowTable       below EI 30's 1 cm²
+// and NotFinite, NotPositive, NoTable as above. Never throws.
+TCoreSuggestion CoreForTypedArea(TCoreFamily family, double coreArea);
+TCoreSuggestion CoreForTypedAreaAmong(std::span<const TStandardCore> cores, double coreArea);
 
 // The next core up in its family's table, for walking up the sizes when the
 // windings do not fit: the row after the one with the same family and
 // designation, or nullptr when the core is the table's last or not in the
 // table at all (a null or unknown designation).
-//
-//   the first ШЛ core              -> the second ШЛ core
-//   the last core of a family      -> nullptr
-//   a core named "not a core"      -> nullptr
 const TStandardCore* NextStandardCore(const TStandardCore& core);
 
 // What the former takes from the window, in mm. All four presets are
@@ -177,36 +201,41 @@ struct TFormerAllowances {
   double OuterClearance = kDefaultFormerOuterClearance;  // left free at the outer leg
 };
 
-enum class TWindingSpaceStatus { Available, RodCore, BadAllowance, NoSpace };
+// Whether a length can be an allowance: finite, not negative, in whole
+// micrometres (up to the binary error of its decimal) and below a metre.
+//   0, 1, 1.1, 0.001 -> true;   -1, NaN, 0.0005, 1000 -> false
+bool IsAllowance(double millimetres);
+
+enum class TWindingSpaceStatus { Available, BadAllowance, NoSpace };
 
 struct TWindingSpace {
   TWindingSpaceStatus Status;
-  double Depth;   // mm: the former window's h, the depth of the winding space
-  double Length;  // mm: the former window's c, between the flanges
+  std::int64_t DepthMicrometres;   // the former window's h, the depth of the winding space
+  std::int64_t LengthMicrometres;  // the former window's c, between the flanges
+  double Depth() const;            // mm: the double nearest to the exact depth
+  double Length() const;
 };
 
-// The winding space of the former on a shell-type core's centre leg, one coil:
+// The winding space of the former on a core's centre leg, one coil:
 //   Depth  = WindowWidth  − Wall − OuterClearance
 //   Length = WindowHeight − EndClearance − 2 × Flange
-// each computed left to right in double. These are the h and the c to type
-// into the former window for this core.
+// each exact in micrometres. These are the h and the c to type into the
+// former window for this core.
 //
 // With the default allowances (1, 1, 1, 0.5):
 //   EI 48, window 8 wide, 24 high       -> Available, Depth 6.5,  Length 21
 //   EI 75, window 12.5 wide, 37.5 high  -> Available, Depth 11,   Length 34.5
-//   window 20 wide, 50 high             -> Available, Depth 18.5, Length 47
-//   window 12.5 wide, 31.5 high         -> Available, Depth 11,   Length 28.5
-//   window 1.5 wide                     -> NoSpace,   Depth 0,    Length as computed
+//   EI 38 with wall 1.1, outer 0.3      -> Depth 5 (6.4 − 1.1 − 0.3, exactly)
 //
 // Failures, in the order they are tested:
-//   a rod-type core (ПЛ), whose two coils this does not lay out
-//                                        -> RodCore, Depth and Length 0
-//   an allowance negative, NaN or infinite (-0 is a zero allowance)
-//                                        -> BadAllowance, Depth and Length 0
-//   Depth or Length not above zero (or NaN, from a core whose window is not
-//   a number)                            -> NoSpace, Depth and Length as computed
+//   an allowance that IsAllowance refuses  -> BadAllowance, Depth and Length 0
+//   Depth or Length not above zero         -> NoSpace, Depth and Length as computed
 // Never throws.
 TWindingSpace FormerWindingSpace(const TStandardCore& core,
                                  const TFormerAllowances& allowances = TFormerAllowances{});
+
+// A length in micrometres as the decimal a user would type for it in mm:
+// 9500 -> "9.5", 30000 -> "30", 5000 -> "5", 125 -> "0.125".
+std::string MillimetreText(std::int64_t micrometres);
 
 }  // namespace transformer

@@ -1,11 +1,13 @@
 // The hints that the windows' tooltips and transformer-calc's report give
 // beside the calculated values: which standard wire to wind with, which
 // standard cores suit a proposed section, what winding space a core's former
-// leaves, and why there is none. UTF-8, numbers with the process-wide decimal
-// separator (the examples show a point).
+// leaves, and why there is none. They phrase what the engine chose; they
+// choose nothing. UTF-8, numbers with the process-wide decimal separator (the
+// examples show a point).
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "transformer/standard_core.h"
 #include "transformer/standard_wire.h"
@@ -35,35 +37,27 @@ std::string StandardWireHint(const TWireSuggestion& suggestion);
 // standard lists them: 0.224 -> "0.224 мм".
 std::string WireMillimetres(double diameter);
 
-// A core family in the user's terms: ShellTape "ШЛ", ShellPlate "EI",
-// RodTape "ПЛ".
-std::string_view CoreFamilyName(TCoreFamily family);
-
 // A standard core with its section to one decimal: "EI 66 (4.8 см²)".
 std::string CoreWithSection(const TStandardCore& core);
 
 // Why a family has no core for a section (any status but Found; Found gives
 // an empty text):
 //   BeyondTable -> "площадь больше, чем у наибольшего сердечника EI 150 N (25.0 см²)"
+//   BelowTable  -> "площадь меньше, чем у наименьшего сердечника EI 30 (1.0 см²)"
 //   NotPositive -> "площадь не больше нуля"
 //   NotFinite   -> "площадь не является конечным числом"
-//   NoTable     -> "таблицы сердечников ПЛ в программе нет"
+//   NoTable     -> "таблицы сердечников EI в программе нет"
 std::string NoStandardCoreReason(TCoreFamily family, TCoreSuggestionStatus status);
 
 // The core-section window's tooltip of a proposal field, and the report's line
-// under it: the suitable standard cores of the families of that core type
-// (SuitableStandardCores), one family after another, "; " between them.
+// under it: the suitable standard cores of each family of the core type
+// (SuitableCoresOfType), one family after another, "; " between them.
 //   Shell, 4.5022 -> "Подходят: EI 66 (4.8 см²), EI 75 (6.3 см²), EI 84 (7.8 см²)"
 //   Shell, 30     -> "Стандартный сердечник EI не подобрать: площадь больше, чем у
 //                     наибольшего сердечника EI 150 N (25.0 см²)" (on one line)
-//   Rod, 3.1835   -> "Стандартных стержневых сердечников в таблицах программы нет"
-//                    (while no rod-type family is compiled in)
-std::string SuitableCoresHint(TCoreType type, double proposedArea);
-
-// The smallest standard shell-type core whose section is not below the core
-// area (over every shell-type family compiled in; of equal sections, the
-// first family's), or nullptr with the reason in `why` when there is none.
-const TStandardCore* SmallestShellCoreFor(double coreArea, std::string* why = nullptr);
+//   Rod           -> "Стандартных стержневых сердечников в таблицах программы нет"
+//                    (no family of the type)
+std::string SuitableCoresHint(TCoreType type, const std::vector<TFamilySuggestion>& suitable);
 
 // The winding space of a core's former in words, with the allowances it was
 // worked out with: the former window's tooltip of h and c, and the report's.
@@ -72,13 +66,17 @@ const TStandardCore* SmallestShellCoreFor(double coreArea, std::string* why = nu
 //                      окна 1.0 мм, у крайнего стержня 0.5 мм)" (two lines, so that
 //                      the tooltip stays narrow)
 // and for a space that is not Available, why:
-//   NoSpace -> "Каркас сердечника EI 30 (1.0 см²): места под обмотки не остаётся"
-std::string FormerSpaceHint(const TStandardCore& core, const TFormerAllowances& allowances);
+//   NoSpace      -> "Каркас сердечника EI 30 (1.0 см²): места под обмотки не остаётся"
+//   BadAllowance -> "Каркас сердечника EI 30 (1.0 см²): размеры каркаса заданы неверно"
+std::string FormerSpaceHint(const TStandardCore& core, const TWindingSpace& space,
+                            const TFormerAllowances& allowances);
 
-// The former window's tooltip of h and c: the hint above for the smallest
-// shell-type core that suits the core area entered, or why there is none:
-//   4.84 -> the hint of EI 66;   0 -> "Стандартный сердечник не подобрать:
-//   площадь не больше нуля" (on one line)
-std::string FormerSpaceHintFor(double coreArea);
+// The former window's tooltip of h and c: the hint above for the core whose
+// former a typed core area takes (CoreForTypedArea), with the preset
+// allowances, or why there is none:
+//   Found {EI 54}  -> the hint of EI 54
+//   BelowTable     -> "Стандартный сердечник не подобрать: площадь меньше, чем у
+//                     наименьшего сердечника EI 30 (1.0 см²)" (on one line)
+std::string FormerSpaceHint(TCoreFamily family, const TCoreSuggestion& forTypedArea);
 
 }  // namespace transformer::texts

@@ -5,9 +5,11 @@
 // as the window that shows it. The calculation itself shows no text.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "transformer/design.h"
+#include "transformer/errors.h"
 
 namespace transformer::texts {
 
@@ -83,6 +85,14 @@ inline constexpr std::string_view kNoFit = "Обмотки не помещают
 inline constexpr std::string_view kZeroValue = "Величины должны иметь ненулевое значение";
 }  // namespace message
 
+// What an error of the calculation says, as the windows' error report and
+// transformer-calc's report show it: for an entry that is not a number,
+//   "«12,5» — не число. Дробная часть отделяется точкой"
+// (a text longer than 64 bytes cut at a character, with "…"), and for the
+// floating-point errors their own message ("Floating point overflow").
+std::string ErrorMessage(const ECalculationError& error);
+std::string NotANumber(std::string_view entryText);
+
 // The About window.
 namespace about {
 inline constexpr std::string_view kCaption = "О программе";
@@ -90,5 +100,15 @@ inline constexpr std::string_view kTitle = "РАСЧЁТ СЕТЕВОГО ТРА
 inline constexpr std::string_view kVersion = "Версия:";
 inline constexpr std::string_view kVersionNumber = "1.00";
 }  // namespace about
+
+// What the wizard says when it is started without a display, in Russian and
+// in English, since it cannot know the user's language yet.
+namespace start {
+inline constexpr std::string_view kNoDisplay =
+    "Нет дисплея для окон программы: не задана ни одна из переменных DISPLAY, WAYLAND_DISPLAY, "
+    "QT_QPA_PLATFORM.\n"
+    "No display for the program's windows: none of DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM "
+    "is set.\n";
+}  // namespace start
 
 }  // namespace transformer::texts

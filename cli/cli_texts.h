@@ -1,0 +1,275 @@
+// Everything transformer-calc says in its own words, in English and in
+// Russian: its help, its usage errors and the explanations of an error. What
+// the windows show as well (the labels, the hints, the entries' Russian
+// names, what became of a core) is in texts/.
+#pragma once
+
+#include <string_view>
+
+#include "language.h"
+#include "transformer/design_run.h"
+
+namespace transformer::cli::text {
+
+inline constexpr Texts kNumber = {"NUMBER", "ЧИСЛО"};
+inline constexpr Texts kMillimetres = {"MM", "ММ"};
+
+// The options' lines in the help.
+inline constexpr Texts kKindValue = {"KIND", "ТИП"};
+inline constexpr Texts kKindHelp = {"step-down, step-up, auto-step-down or auto-step-up\n(step-down)",
+                                    "step-down, step-up, auto-step-down или auto-step-up\n(step-down)"};
+inline constexpr Texts kUnknownKind = {"unknown kind", "неизвестный тип"};
+inline constexpr Texts kCoolingHelp = {"cooling conditions (good)", "условия охлаждения (good)"};
+inline constexpr Texts kUnknownCooling = {"unknown cooling", "неизвестные условия охлаждения"};
+inline constexpr Texts kFamilyValue = {"FAMILY", "СЕМЕЙСТВО"};
+inline constexpr Texts kFamilyHelp = {
+    "standard cores: EI (in any case of letters), the\n"
+    "scrapless EI laminations. Fills the core area not\n"
+    "given from the smallest core that suits the shell-type\n"
+    "proposal; the former's h and c not given from the\n"
+    "winding space of that core's former, or of the largest\n"
+    "core not above a core area given. With all three\n"
+    "filled, takes the next core up while the windings do\n"
+    "not fit",
+    "стандартные сердечники: EI (в любом регистре) —\n"
+    "пластины EI без отхода. Не заданную площадь сечения\n"
+    "берёт у наименьшего сердечника, подходящего под\n"
+    "расчётную площадь броневого; не заданные h и c — у\n"
+    "каркаса этого сердечника или наибольшего сердечника не\n"
+    "больше заданной площади. Если заполнены все три, берёт\n"
+    "следующий сердечник, пока обмотки не помещаются"};
+inline constexpr Texts kUnknownFamily = {"unknown core family", "неизвестное семейство сердечников"};
+inline constexpr Texts kStandardWiresHelp = {
+    "fill each of the two not given with the standard wire\n"
+    "that the report names under its calculated diameter\n"
+    "(IEC 60317-0-1): that wire's largest overall diameter",
+    "не заданный диаметр с изоляцией взять у стандартного\n"
+    "провода, названного в отчёте под расчётным диаметром\n"
+    "(IEC 60317-0-1): его наибольший диаметр с изоляцией"};
+inline constexpr Texts kGradeHelp = {"the enamel grade for --standard-wires (2)",
+                                     "класс изоляции для --standard-wires (2)"};
+inline constexpr Texts kUnknownGrade = {"unknown enamel grade", "неизвестный класс изоляции"};
+inline constexpr Texts kWallHelp = {"for --core-family: the former's wall on the leg, mm (1)",
+                                    "для --core-family: стенка каркаса на стержне, мм (1)"};
+inline constexpr Texts kFlangeHelp = {"for --core-family: each flange of the former, mm (1)",
+                                      "для --core-family: каждая щёчка каркаса, мм (1)"};
+inline constexpr Texts kEndClearanceHelp = {
+    "for --core-family: window height less the former's\nlength, mm (1)",
+    "для --core-family: высота окна минус длина каркаса,\nмм (1)"};
+inline constexpr Texts kOuterClearanceHelp = {
+    "for --core-family: left free between the windings\nand the outer leg, mm (0.5)",
+    "для --core-family: зазор между обмотками и крайним\nстержнем, мм (0.5)"};
+inline constexpr Texts kJsonHelp = {
+    "one JSON object: the entries as typed or filled, each\n"
+    "stage's answer, the error, the 29 fields of the design,\n"
+    "the texts the windows would show, the standard wires\n"
+    "and cores, and the cores --core-family tried",
+    "один объект JSON: введённые и заполненные тексты, ответ\n"
+    "каждой стадии, ошибка, 29 величин расчёта, тексты полей\n"
+    "окон, стандартные провода и сердечники, а также\n"
+    "сердечники, испробованные --core-family"};
+inline constexpr Texts kBatchHelp = {
+    "read cases from standard input, one per line, the\n"
+    "arguments of a line separated by TAB characters;\n"
+    "write one JSON line per case, its exit status as \"exit\"",
+    "варианты со стандартного ввода, по одному в строке,\n"
+    "аргументы строки разделены знаком TAB; на каждый\n"
+    "вариант строка JSON с его кодом выхода в \"exit\""};
+inline constexpr Texts kHelpHelp = {"this help", "эта справка"};
+
+// The entries in words, for the help and the messages, in English; the
+// Russian ones are the windows' (texts::EntryDescription).
+inline std::string_view EnglishEntryDescription(TEntry entry) {
+  switch (entry) {
+    case TEntry::PrimaryVoltage: return "primary (mains) voltage, V";
+    case TEntry::SecondaryVoltage: return "secondary voltage, V";
+    case TEntry::SecondaryCurrent: return "secondary current, A";
+    case TEntry::CoreArea: return "cross-section area of the core used, cm^2";
+    case TEntry::PrimaryWireInsulated: return "diameter of the insulated primary wire, mm";
+    case TEntry::SecondaryWireInsulated: return "diameter of the insulated secondary wire, mm";
+    case TEntry::FormerDepth: return "depth h of the winding space, from the former's wall, mm";
+    case TEntry::FormerLength: return "length c of the winding space between the flanges, mm";
+    case TEntry::InsulationThickness: return "insulation between the windings, mm";
+  }
+  return {};
+}
+
+// The help around the options.
+inline constexpr Texts kHelpHead = {
+    "Usage: transformer-calc --u2 NUMBER --i2 NUMBER [options]\n"
+    "       transformer-calc --batch < cases\n"
+    "Designs a 50 Hz mains transformer stage by stage, as the wizard's windows do,\n"
+    "and reports their texts and figures (in Russian, as the windows show them).\n"
+    "\n",
+    "Использование: transformer-calc --u2 ЧИСЛО --i2 ЧИСЛО [параметры]\n"
+    "               transformer-calc --batch < варианты\n"
+    "Расчёт сетевого трансформатора 50 Гц, стадия за стадией, как в окнах мастера;\n"
+    "отчёт повторяет надписи и значения окон.\n"
+    "\n"};
+// The headings of the help's groups: the window whose Next button runs the
+// stage ({} is its caption), and the output.
+inline constexpr Texts kLoadHeading = {"Load (input window):", "Нагрузка (окно «{}»):"};
+inline constexpr Texts kCoreHeading = {"Core (core-section window):", "Сердечник (окно «{}»):"};
+inline constexpr Texts kWireHeading = {"Wire (wire-diameter window):", "Провод (окно «{}»):"};
+inline constexpr Texts kFormerHeading = {"Former (former window):", "Каркас (окно «{}»):"};
+inline constexpr Texts kOutputHeading = {"Output:", "Вывод:"};
+inline constexpr Texts kEarlierNames = {"The earlier names ", "Прежние имена "};
+inline constexpr Texts kStillWorkFor = {" still work for ", " по-прежнему означают "};
+inline constexpr Texts kHelpTail = {
+    "Numbers are typed with a point: 12.5. The stages run in order as far as the\n"
+    "options reach, and each option is given once. A later window's entries need\n"
+    "those of every window before it, typed or filled: --core-area needs the load,\n"
+    "the wires need --core-area or --core-family, the former needs the wires\n"
+    "(typed, or --standard-wires) and h and c (typed, or --core-family).\n"
+    "\n"
+    "Filling: --standard-wires fills the insulated diameters not given, and only\n"
+    "it does; a calculated diameter above the thickest standard wire is then an\n"
+    "error. --core-family fills the core area not given from the smallest core for\n"
+    "the shell-type proposal, and h and c not given from the former of that core,\n"
+    "or of the largest core whose section is not above a core area given (never a\n"
+    "larger core's). Only when it fills the core area, h and c alike does it walk up\n"
+    "the sizes while the windings do not fit; a core area, h or c given fixes the\n"
+    "core, and an h or c given must go into that core's window. A filling option\n"
+    "that finds nothing to fill is bad usage. A filled number is the decimal one\n"
+    "would type for it: \"1.6384\", \"9.5\".\n"
+    "\n"
+    "Examples:\n"
+    "  transformer-calc --u2 12 --i2 2 --core-area 3.2\n"
+    "      a 12 V, 2 A step-down transformer on a 3.2 cm^2 core: the calculated\n"
+    "      wire diameters\n"
+    "  transformer-calc --kind auto-step-down --u2 127 --i2 1 --core-area 5.7 \\\n"
+    "      --primary-wire-insulated 0.65 --secondary-wire-insulated 0.5 \\\n"
+    "      --former-depth 20 --former-length 40 --json\n"
+    "      a whole autotransformer design as JSON\n"
+    "  transformer-calc --u2 12 --i2 2 --core-area 3.2 --standard-wires \\\n"
+    "      --former-depth 20 --former-length 40\n"
+    "      the first transformer wound with standard grade 2 wire, to the results\n"
+    "  transformer-calc --u2 12 --i2 2 --core-family ei --standard-wires\n"
+    "      the first transformer from the load alone: EI 66's former is too small,\n"
+    "      EI 75 with its former holds the windings\n"
+    "\n"
+    "Exit status:\n"
+    "  0  every stage accepted its entries\n"
+    "  1  a value is zero\n"
+    "  4  the windings do not fit the former\n"
+    "  3  an entry could not be read or filled, or a stage failed (explained on\n"
+    "     standard error)\n"
+    "  2  bad usage\n"
+    "With --batch the status is 0 once every line has been answered; each case's\n"
+    "own status is its \"exit\".\n",
+    "Числа вводятся с точкой: 12.5. Стадии выполняются по порядку, пока хватает\n"
+    "данных, и каждый параметр задаётся один раз. Данным следующего окна нужны\n"
+    "данные всех окон до него, введённые или заполненные: --core-area требует\n"
+    "нагрузки, провода — --core-area или --core-family, каркас — проводов\n"
+    "(введённых или --standard-wires) и h и c (введённых или --core-family).\n"
+    "\n"
+    "Заполнение: не заданные диаметры с изоляцией заполняет только\n"
+    "--standard-wires; расчётный диаметр больше наибольшего стандартного провода\n"
+    "тогда считается ошибкой. --core-family заполняет не заданную площадь\n"
+    "сердечника по наименьшему сердечнику для расчётной площади броневого, а не\n"
+    "заданные h и c — по каркасу этого сердечника или наибольшего сердечника не\n"
+    "больше заданной площади (но не большего). Следующий сердечник берётся, пока\n"
+    "обмотки не помещаются, только если заполнены и площадь, и h, и c; заданные\n"
+    "площадь, h или c закрепляют сердечник, а заданные h и c должны входить в его\n"
+    "окно. Заполняющий параметр, которому нечего заполнить, — неверный параметр.\n"
+    "Заполненное число — десятичная запись, какую ввёл бы человек: «1.6384», «9.5».\n"
+    "\n"
+    "Примеры:\n"
+    "  transformer-calc --u2 12 --i2 2 --core-area 3.2\n"
+    "      понижающий трансформатор 12 В, 2 А на сердечнике 3,2 см^2:\n"
+    "      расчётные диаметры провода\n"
+    "  transformer-calc --kind auto-step-down --u2 127 --i2 1 --core-area 5.7 \\\n"
+    "      --primary-wire-insulated 0.65 --secondary-wire-insulated 0.5 \\\n"
+    "      --former-depth 20 --former-length 40 --json\n"
+    "      весь расчёт автотрансформатора одним объектом JSON\n"
+    "  transformer-calc --u2 12 --i2 2 --core-area 3.2 --standard-wires \\\n"
+    "      --former-depth 20 --former-length 40\n"
+    "      первый трансформатор со стандартным проводом класса 2, до результатов\n"
+    "  transformer-calc --u2 12 --i2 2 --core-family ei --standard-wires\n"
+    "      первый трансформатор от одной нагрузки: на каркасе EI 66 обмотки не\n"
+    "      помещаются, на каркасе EI 75 — помещаются\n"
+    "\n"
+    "Код выхода:\n"
+    "  0  все стадии приняли данные\n"
+    "  1  нулевая величина\n"
+    "  4  обмотки не помещаются на каркасе\n"
+    "  3  запись не прочитана или не заполнена, или стадия прервана ошибкой\n"
+    "     (пояснение — в потоке ошибок)\n"
+    "  2  неверные параметры\n"
+    "С --batch код выхода 0, когда получен ответ на каждую строку; код каждого\n"
+    "варианта — в его \"exit\".\n"};
+
+// Usage errors.
+inline constexpr Texts kAnd = {"and", "и"};
+inline constexpr Texts kOr = {"or", "или"};
+inline constexpr Texts kUnknownOption = {"unknown option: {}", "неизвестный параметр: {}"};
+inline constexpr Texts kMissingValue = {"option {} needs a value", "нет значения у параметра {}"};
+inline constexpr Texts kFlagWithValue = {"option {} takes no value",
+                                         "параметр {} не принимает значения"};
+inline constexpr Texts kBadLength = {
+    "{} takes a length in mm, zero or more, in whole micrometres: {}",
+    "у {} длина в мм, не меньше нуля, в целых микрометрах: {}"};
+inline constexpr Texts kGivenTwice = {"{} is given twice: {} and {}", "{} задан дважды: {} и {}"};
+inline constexpr Texts kNeeded = {"{} are needed", "нужны {}"};
+inline constexpr Texts kNeeds = {"{} needs {}", "{} требует {}"};
+inline constexpr Texts kGoesWith = {"{} goes with {}", "{} действует только вместе с {}"};
+inline constexpr Texts kFillsNothing = {
+    "{} has nothing to fill: {}", "{} нечего заполнить: {}"};
+inline constexpr Texts kAllTyped = {"{} are given", "{} заданы"};
+inline constexpr Texts kFormerNotReached = {"{} is given and the former window is not reached",
+                                            "{} задан, а до окна каркаса расчёт не доходит"};
+inline constexpr Texts kBatchWithOthers = {
+    "--batch takes no other option: the options of each case are its line on standard input",
+    "--batch не сочетается с другими параметрами: параметры каждого варианта — в его строке на "
+    "стандартном вводе"};
+inline constexpr Texts kBatchInBatchLine = {"--batch inside a case line",
+                                            "--batch в строке варианта"};
+inline constexpr Texts kUsageHint = {"Help: transformer-calc --help",
+                                     "Справка: transformer-calc --help"};
+inline constexpr Texts kBatchFailed = {"reading or writing failed", "ошибка чтения или записи"};
+
+// The explanation of an error, on standard error.
+inline constexpr Texts kCannotRead = {"cannot read {} {} ({}): {}",
+                                      "не удалось прочитать {} {} ({}): {}"};
+inline constexpr Texts kTooLarge = {"the number is too large ({}).", "число слишком велико ({})."};
+inline constexpr std::string_view kNotANumber = "not a number; the decimal part follows a point, as in 12.5.";
+inline constexpr Texts kNoWireFor = {"no standard wire for {} ({}): {}.",
+                                     "нет стандартного провода для {} ({}): {}."};
+inline constexpr std::string_view kWireBeyond = "the calculated diameter is above the thickest standard wire, {} mm";
+inline constexpr std::string_view kWireNotPositive = "the calculated diameter is not above zero";
+inline constexpr std::string_view kWireNotFinite = "the calculated diameter is not a finite number";
+inline constexpr Texts kNoCoreFor = {"no standard core for {} ({}): {}.",
+                                     "нет стандартного сердечника для {} ({}): {}."};
+inline constexpr std::string_view kProposalAbove = "the proposed area is above that of the largest core, {}";
+inline constexpr std::string_view kTypedAreaBelow = "the core area given, {} {}, is below that of the smallest core, {}";
+inline constexpr std::string_view kAreaNotPositive = "the area is not above zero";
+inline constexpr std::string_view kAreaNotFinite = "the area is not a finite number";
+inline constexpr std::string_view kNoTable = "no table of cores";
+inline constexpr Texts kNoSpaceFor = {"no winding space for {} ({}): {}.",
+                                      "нет места под обмотки для {} ({}): {}."};
+inline constexpr std::string_view kNoSpace = "the former of {} leaves no winding space";
+inline constexpr std::string_view kBadAllowance = "the former's allowances are not lengths";
+inline constexpr Texts kBeyondCore = {"{} {} ({}) does not go into the window of {}: {}.",
+                                      "{} {} ({}) не входит в окно сердечника {}: {}."};
+inline constexpr std::string_view kDeeperThan = "its former's winding space is {} mm deep";
+inline constexpr std::string_view kLongerThan = "its former's winding space is {} mm long";
+inline constexpr Texts kStageFailed = {"stage {} ({}) failed: {} ({}).",
+                                       "стадия {} ({}) прервана: {} ({})."};
+inline constexpr Texts kOverflowMeaning = {"a result is too large for a number",
+                                           "результат слишком велик для числа"};
+inline constexpr Texts kInvalidMeaning = {
+    "an operation without a result, such as the square root of a negative number",
+    "операция без результата, например корень из отрицательного числа"};
+inline constexpr Texts kZeroDivideMeaning = {"a division by zero", "деление на ноль"};
+inline constexpr Texts kErrorMeaning = {"an error", "ошибка"};
+inline constexpr Texts kLoadStage = {"load and core estimate, run from the input window",
+                                     "оценка нагрузки и сердечника, окно «{}»"};
+inline constexpr Texts kWindingsStage = {
+    "turns and wire diameters, run from the core-section window",
+    "расчёт витков и диаметров провода, окно «{}»"};
+inline constexpr Texts kWiresStage = {"insulated wire diameters, run from the wire-diameter window",
+                                      "диаметры провода с изоляцией, окно «{}»"};
+inline constexpr Texts kFitStage = {"winding fit check, run from the former window",
+                                    "проверка размещения обмоток, окно «{}»"};
+
+}  // namespace transformer::cli::text

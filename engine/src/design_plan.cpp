@@ -1,0 +1,208 @@
+// Which stages a request runs and what fills each entry, worked out before
+// anything is calculated.
+#include <algorithm>
+
+#include "transformer/design_run.h"
+
+namespace transformer {
+namespace {
+
+// The entries that make a stage run: the load, the core area, the insulated
+// diameters, h and c.
+bool Opens(TEntry entry) { return !EntryPreset(entry).has_value(); }
+
+std::vector<TEntry> OpeningEntries(TStage stage) {
+  std::vector<TEntry> entries;
+  for (const TEntry entry : kEntries)
+    if (StageOf(entry) == stage && Opens(entry)) entries.push_back(entry);
+  return entries;
+}
+
+// The stage that a fill or a setting of one serves first.
+TStage StageOfItem(TRequestItem item) {
+  switch (item) {
+    case TRequestItem::CoreFamily: return TStage::CalculateWindings;
+    case TRequestItem::StandardWires:
+    case TRequestItem::WireGrade: return TStage::AcceptInsulatedDiameters;
+    case TRequestItem::FormerWall:
+    case TRequestItem::FormerFlange:
+    case TRequestItem::FormerEndClearance:
+    case TRequestItem::FormerOuterClearance: return TStage::CheckWindingFit;
+    default: return StageOf(static_cast<TEntry>(item));
+  }
+}
+
+constexpr TRequestItem kAllItems[] = {
+    TRequestItem::PrimaryVoltage,       TRequestItem::SecondaryVoltage,
+    TRequestItem::SecondaryCurrent,     TRequestItem::CoreArea,
+    TRequestItem::PrimaryWireInsulated, TRequestItem::SecondaryWireInsulated,
+    TRequestItem::FormerDepth,          TRequestItem::FormerLength,
+    TRequestItem::InsulationThickness,  TRequestItem::CoreFamily,
+    TRequestItem::StandardWires,        TRequestItem::WireGrade,
+    TRequestItem::FormerWall,           TRequestItem::FormerFlange,
+    TRequestItem::FormerEndClearance,   TRequestItem::FormerOuterClearance};
+
+}  // namespace
+
+TStage StageOf(TEntry entry) {
+  switch (entry) {
+    case TEntry::PrimaryVoltage:
+    case TEntry::SecondaryVoltage:
+    case TEntry::SecondaryCurrent: return TStage::EstimateCore;
+    case TEntry::CoreArea: return TStage::CalculateWindings;
+    case TEntry::PrimaryWireInsulated:
+    case TEntry::SecondaryWireInsulated: return TStage::AcceptInsulatedDiameters;
+    case TEntry::FormerDepth:
+    case TEntry::FormerLength:
+    case TEntry::InsulationThickness: break;
+  }
+  return TStage::CheckWindingFit;
+}
+
+std::optional<std::string_view> EntryPreset(TEntry entry) {
+  if (entry == TEntry::PrimaryVoltage) return "220";
+  if (entry == TEntry::InsulationThickness) return "2";
+  return std::nullopt;
+}
+
+std::optional<TRequestItem> FillOf(TEntry entry) {
+  switch (entry) {
+    case TEntry::CoreArea:
+    case TEntry::FormerDepth:
+    case TEntry::FormerLength: return TRequestItem::CoreFamily;
+    case TEntry::PrimaryWireInsulated:
+    case TEntry::SecondaryWireInsulated: return TRequestItem::StandardWires;
+    default: return std::nullopt;
+  }
+}
+
+bool TDesignRequest::Given(TRequestItem item) const {
+  switch (item) {
+    case TRequestItem::CoreFamily: return CoreFamily.has_value();
+    case TRequestItem::StandardWires: return StandardWires;
+    case TRequestItem::WireGrade: return WireGrade.has_value();
+    case TRequestItem::FormerWall: return Allowances[Index(TAllowance::Wall)].has_value();
+    case TRequestItem::FormerFlange: return Allowances[Index(TAllowance::Flange)].has_value();
+    case TRequestItem::FormerEndClearance:
+      return Allowances[Index(TAllowance::EndClearance)].has_value();
+    case TRequestItem::FormerOuterClearance:
+      return Allowances[Index(TAllowance::OuterClearance)].has_value();
+    default: return Typed[static_cast<std::size_t>(item)].has_value();
+  }
+}
+
+TFormerAllowances TDesignRequest::FormerAllowances() const {
+  TFormerAllowances a;
+  const auto set = [&](TAllowance which, double& member) {
+    if (const auto& given = Allowances[Index(which)]) member = *given;
+  };
+  set(TAllowance::Wall, a.Wall);
+  set(TAllowance::Flange, a.Flange);
+  set(TAllowance::EndClearance, a.EndClearance);
+  set(TAllowance::OuterClearance, a.OuterClearance);
+  return a;
+}
+
+TDesignPlan PlanDesign(const TDesignRequest& r) {
+  using K = TPlanProblem::TKind;
+  TDesignPlan plan;
+  const auto typed = [&](TEntry entry) { return r.Given(ItemOf(entry)); };
+  const auto available = [&](TEntry entry) {
+    const auto fill = FillOf(entry);
+    return typed(entry) || (fill && r.Given(*fill));
+  };
+  const auto allAvailable = [&](TStage stage) {
+    const auto entries = OpeningEntries(stage);
+    return std::all_of(entries.begin(), entries.end(), available);
+  };
+
+  // The load.
+  std::vector<TEntry> missingLoad;
+  for (const TEntry entry : OpeningEntries(TStage::EstimateCore))
+    if (!typed(entry)) missingLoad.push_back(entry);
+  if (!missingLoad.empty()) {
+    plan.Problem = TPlanProblem{K::MissingLoad, ItemOf(missingLoad.front()), missingLoad, {}};
+    return plan;
+  }
+
+  // The settings of a fill, without it.
+  if (r.Given(TRequestItem::WireGrade) && !r.StandardWires) {
+    plan.Problem = TPlanProblem{K::SettingWithoutFill, TRequestItem::WireGrade, {}, {}};
+    return plan;
+  }
+  for (std::size_t i = 0; i < kAllowanceCount; ++i) {
+    const TRequestItem allowance = ItemOf(static_cast<TAllowance>(i));
+    if (r.Given(allowance) && !r.CoreFamily) {
+      plan.Problem = TPlanProblem{K::SettingWithoutFill, allowance, {}, {}};
+      return plan;
+    }
+  }
+
+  // Some opening entries of a stage typed, the others neither typed nor filled.
+  for (const TStage stage : kStages) {
+    const auto entries = OpeningEntries(stage);
+    const auto first = std::find_if(entries.begin(), entries.end(), typed);
+    if (first == entries.end()) continue;
+    std::vector<TEntry> missing;
+    for (const TEntry entry : entries)
+      if (!available(entry)) missing.push_back(entry);
+    if (!missing.empty()) {
+      plan.Problem = TPlanProblem{K::EntriesApart, ItemOf(*first), missing, {}};
+      return plan;
+    }
+  }
+
+  plan.Runs[0] = true;
+  for (std::size_t i = 1; i < kStageCount; ++i)
+    plan.Runs[i] = plan.Runs[i - 1] && allAvailable(kStages[i]);
+
+  // Anything given for a stage that is not reached: what is missing is the
+  // opening entries of every stage up to it that has neither them nor a fill.
+  for (const TRequestItem item : kAllItems) {
+    if (!r.Given(item)) continue;
+    const TStage stage = StageOfItem(item);
+    if (plan.Runs[Index(stage)]) continue;
+    std::vector<TStage> stages;
+    for (std::size_t i = 1; i <= Index(stage); ++i)
+      if (!allAvailable(kStages[i])) stages.push_back(kStages[i]);
+    plan.Problem = TPlanProblem{K::NeedsEarlierStages, item, {}, stages};
+    return plan;
+  }
+
+  // A fill that finds nothing to fill.
+  const bool formerReached = plan.Runs[Index(TStage::CheckWindingFit)];
+  if (r.StandardWires && typed(TEntry::PrimaryWireInsulated) &&
+      typed(TEntry::SecondaryWireInsulated)) {
+    plan.Problem = TPlanProblem{K::FillsNothing, TRequestItem::StandardWires, {}, {}};
+    return plan;
+  }
+  if (r.CoreFamily && typed(TEntry::CoreArea) && !formerReached) {
+    plan.Problem =
+        TPlanProblem{K::FillsNothing, TRequestItem::CoreFamily, {}, {TStage::CheckWindingFit}};
+    return plan;
+  }
+  if (r.CoreFamily && typed(TEntry::CoreArea) && typed(TEntry::FormerDepth) &&
+      typed(TEntry::FormerLength)) {
+    plan.Problem = TPlanProblem{K::FillsNothing, TRequestItem::CoreFamily, {}, {}};
+    return plan;
+  }
+
+  for (const TEntry entry : kEntries) {
+    TEntrySource& source = plan.Sources[Index(entry)];
+    if (typed(entry))
+      source = TEntrySource::Typed;
+    else if (EntryPreset(entry))
+      source = TEntrySource::Preset;
+    else if (!plan.Runs[Index(StageOf(entry))])
+      source = TEntrySource::None;
+    else if (FillOf(entry) == TRequestItem::StandardWires)
+      source = TEntrySource::StandardWire;
+    else
+      source = entry == TEntry::CoreArea ? TEntrySource::StandardCore : TEntrySource::CoreFormer;
+  }
+  plan.Walks = formerReached && r.CoreFamily && !typed(TEntry::CoreArea) &&
+               !typed(TEntry::FormerDepth) && !typed(TEntry::FormerLength);
+  return plan;
+}
+
+}  // namespace transformer
