@@ -7,28 +7,18 @@
 # CORE_FILES holds one entry per data file, entries separated by "|"; each
 # entry is words separated by spaces:
 #
-#   <file> <family> <designation prefix> <identities> [<rounding allowed, um>]
+#   <file> <family> <designation prefix> <identities>
 #
 #   file        the CSV file's name inside DATA_DIR
-#   family      ShellTape, ShellPlate or RodTape (TCoreFamily); several files
-#               may feed one family
-#   prefix      what every designation of the file starts with (ШЛ, ПЛ, EI)
+#   family      EI (TCoreFamily); the one family whose table ships
+#   prefix      what every designation of the file starts with (EI)
 #   identities  the relations between the figures that the file's source
-#               gives, checked on every row, joined by "+":
-#                 shell      outer width  = a + 2 * window width + 2 * (a/2)
-#                            outer height = window height + 2 * (a/2)
-#                            (shell core: outer legs and yokes a/2 thick)
-#                 rod        outer width  = 2 * a + window width
-#                            outer height = window height + 2 * a
-#                            (rod core: two legs and two yokes a thick)
+#               gives, checked on every row:
 #                 scrapless  window width = a/2, window height = 3a/2,
 #                            outer width = 3a, outer height = 5a/2
 #                            (E and I stamped from one strip without waste)
-#                 none       no relation is checked
 #               An outer dimension that the source does not give is not
 #               checked; the window is always given.
-#   rounding    how far, in whole micrometres, a published figure may stand
-#               from what the identities make of the others (0 unless given)
 #
 # The file: lines starting with # are comments, blank lines are skipped, then
 # the header row, then one core a row:
@@ -50,7 +40,7 @@
 # has; rows out of the order of the standards' tables (ascending a, then b,
 # then window height); and an identity that a row breaks. The identities are
 # checked exactly, in whole micrometres (the lengths are read as text, since
-# CMake's arithmetic is integer), up to the rounding allowed.
+# CMake's arithmetic is integer).
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/TableText.cmake")
 
@@ -62,7 +52,7 @@ endif()
 set(kHeader
   "designation,a_mm,b_mm,window_width_mm,window_height_mm,outer_width_mm,outer_height_mm,mass_g,source")
 set(kFamilies EI)
-set(kIdentities shell rod scrapless none)
+set(kIdentities scrapless)
 string(REPLACE ";" ", " kFamilyNames "${kFamilies}")
 string(REPLACE ";" ", " kIdentityNames "${kIdentities}")
 set(kDecimal "^([0-9]+)(\\.([0-9]+))?$")
@@ -125,21 +115,15 @@ function(core_millimetres halfMicrometres outVar)
   endif()
 endfunction()
 
-# Checks that `given` equals `expected` (both in half micrometres) up to the
-# rounding allowed; `relation` says what `expected` was made of.
-function(core_identity where designation what given expected relation tolerance)
+# Checks that `given` equals `expected` (both in half micrometres);
+# `relation` says what `expected` was made of.
+function(core_identity where designation what given expected relation)
   math(EXPR expected "${expected}")
-  math(EXPR difference "${given} - (${expected})")
-  if(difference LESS 0)
-    math(EXPR difference "-(${difference})")
-  endif()
-  if(difference GREATER tolerance)
+  if(NOT given EQUAL expected)
     core_millimetres(${given} givenText)
     core_millimetres(${expected} expectedText)
-    core_millimetres(${tolerance} toleranceText)
     message(FATAL_ERROR
-      "${where}: ${designation}: the ${what} ${givenText} is not ${relation} = ${expectedText} "
-      "(allowed difference ${toleranceText} mm)")
+      "${where}: ${designation}: the ${what} ${givenText} is not ${relation} = ${expectedText}")
   endif()
 endfunction()
 
@@ -161,22 +145,14 @@ foreach(coreFileIndex RANGE ${lastCoreFile})
   endif()
   string(REGEX REPLACE "[ \t]+" ";" words "${entry}")
   list(LENGTH words wordCount)
-  if(wordCount LESS 4 OR wordCount GREATER 5)
+  if(NOT wordCount EQUAL 4)
     message(FATAL_ERROR
-      "core table entry \"${entry}\": give <file> <family> <prefix> <identities> [<rounding um>]")
+      "core table entry \"${entry}\": give <file> <family> <prefix> <identities>")
   endif()
   list(GET words 0 fileName)
   list(GET words 1 family)
   list(GET words 2 prefix)
   list(GET words 3 identities)
-  set(tolerance 0)
-  if(wordCount EQUAL 5)
-    list(GET words 4 tolerance)
-    if(NOT tolerance MATCHES "^[0-9]+$")
-      message(FATAL_ERROR
-        "core table entry \"${entry}\": the rounding allowed, ${tolerance}, is not whole micrometres")
-    endif()
-  endif()
   if(NOT family IN_LIST kFamilies)
     message(FATAL_ERROR
       "core table entry \"${entry}\": the family ${family} is none of ${kFamilyNames}")
@@ -188,9 +164,6 @@ foreach(coreFileIndex RANGE ${lastCoreFile})
         "core table entry \"${entry}\": the identity \"${identity}\" is none of ${kIdentityNames}")
     endif()
   endforeach()
-  # In half micrometres, as the identities are compared.
-  math(EXPR halfTolerance "2 * ${tolerance}")
-
   set(input "${DATA_DIR}/${fileName}")
   if(NOT EXISTS "${input}")
     message(FATAL_ERROR "${input}: no such core table")
@@ -276,41 +249,21 @@ foreach(coreFileIndex RANGE ${lastCoreFile})
     set(previousDesignation "${designation}")
 
     # The identities, in half micrometres so that a/2 stays whole.
-    math(EXPR a2 "2 * ${um_1}")
     math(EXPR windowWidth2 "2 * ${um_3}")
     math(EXPR windowHeight2 "2 * ${um_4}")
     foreach(identity IN LISTS identityList)
       if(identity STREQUAL "scrapless")
-        core_identity("${where}" "${designation}" "window width" ${windowWidth2} "${um_1}"
-                      "a/2" ${halfTolerance})
+        core_identity("${where}" "${designation}" "window width" ${windowWidth2} "${um_1}" "a/2")
         core_identity("${where}" "${designation}" "window height" ${windowHeight2} "3 * ${um_1}"
-                      "3a/2" ${halfTolerance})
-      endif()
-      if(NOT um_5 STREQUAL "")
-        math(EXPR outerWidth2 "2 * ${um_5}")
-        if(identity STREQUAL "shell")
-          core_identity("${where}" "${designation}" "outer width" ${outerWidth2}
-                        "${a2} + 2 * ${windowWidth2} + ${a2}"
-                        "a + 2 * window width + 2 * (a/2)" ${halfTolerance})
-        elseif(identity STREQUAL "rod")
-          core_identity("${where}" "${designation}" "outer width" ${outerWidth2}
-                        "2 * ${a2} + ${windowWidth2}" "2 * a + window width" ${halfTolerance})
-        elseif(identity STREQUAL "scrapless")
-          core_identity("${where}" "${designation}" "outer width" ${outerWidth2}
-                        "3 * ${a2}" "3a" ${halfTolerance})
+                      "3a/2")
+        if(NOT um_5 STREQUAL "")
+          math(EXPR outerWidth2 "2 * ${um_5}")
+          core_identity("${where}" "${designation}" "outer width" ${outerWidth2} "6 * ${um_1}" "3a")
         endif()
-      endif()
-      if(NOT um_6 STREQUAL "")
-        math(EXPR outerHeight2 "2 * ${um_6}")
-        if(identity STREQUAL "shell")
-          core_identity("${where}" "${designation}" "outer height" ${outerHeight2}
-                        "${windowHeight2} + ${a2}" "window height + 2 * (a/2)" ${halfTolerance})
-        elseif(identity STREQUAL "rod")
-          core_identity("${where}" "${designation}" "outer height" ${outerHeight2}
-                        "${windowHeight2} + 2 * ${a2}" "window height + 2 * a" ${halfTolerance})
-        elseif(identity STREQUAL "scrapless")
-          core_identity("${where}" "${designation}" "outer height" ${outerHeight2}
-                        "5 * ${um_1}" "5a/2" ${halfTolerance})
+        if(NOT um_6 STREQUAL "")
+          math(EXPR outerHeight2 "2 * ${um_6}")
+          core_identity("${where}" "${designation}" "outer height" ${outerHeight2} "5 * ${um_1}"
+                        "5a/2")
         endif()
       endif()
     endforeach()

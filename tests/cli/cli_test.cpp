@@ -168,12 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"HalfTheDiameters",
                  {"--u2", "12", "--i2", "2", "--core-area", "3", "--d1", "0.3"},
                  2,
-                 "вместе",
+                 "--primary-wire-insulated требует --secondary-wire-insulated, или "
+                 "--standard-wires",
                  "ru_RU.UTF-8"},
         ExitCase{"FormerWithoutWire",
                  {"--u2", "12", "--i2", "2", "--core-area", "3", "--h", "3", "--c", "4"},
                  2,
-                 "требуют --primary-wire-insulated",
+                 "--former-depth требует --primary-wire-insulated и "
+                 "--secondary-wire-insulated, или --standard-wires",
                  "ru_RU.UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -89,12 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 3: an entry that cannot be read names the entry and its text...
         StatusCase{"EntryOverflow", With({"--core-area", "1e400"}), false, 3,
                    "Ошибка: Floating point overflow.",
-                   "cannot read --core-area \"1e400\" (core area, cm^2): the number is too large "
-                   "(Floating point overflow)."},
+                   "cannot read --core-area \"1e400\" (cross-section area of the core used, cm^2): "
+                   "the number is too large (Floating point overflow)."},
         StatusCase{"EntryOverflowRussian", With({"--core-area", "1e400"}), true, 3,
                    "Ошибка: Floating point overflow.",
-                   "не удалось прочитать --core-area «1e400» (площадь сердечника, см^2): число "
-                   "слишком велико (Floating point overflow)."},
+                   "не удалось прочитать --core-area «1e400» (площадь сечения сердечника, см^2): "
+                   "число слишком велико (Floating point overflow)."},
         StatusCase{"NotANumber",
                    {"--u2", "12,5", "--i2", "2"},
                    false,
@@ -109,7 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "не удалось прочитать --u2 «12,5» (напряжение вторичной обмотки, В): «12,5» "
                    "— не число. Дробная часть отделяется точкой."},
         StatusCase{"EntryByEarlierName", UpToFormer({"--h", "20", "--c", "4 0"}), false, 3,
-                   "Выбор каркаса", "cannot read --former-length \"4 0\" (former length c, mm)"},
+                   "Выбор каркаса",
+                   "cannot read --former-length \"4 0\" (length c of the winding space between "
+                   "the flanges, mm)"},
         // ... and a stage that fails names the stage and its window
         StatusCase{"StageOverflow", With({"--core-area", "1e-320"}), false, 3,
                    "Ошибка: Floating point overflow.",
@@ -143,16 +145,23 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"UnknownCooling", With({"--cooling", "fan"}), true, 2, "",
                    "неизвестные условия охлаждения: fan (good или poor)"},
         StatusCase{"MissingLoad", {"--i2", "2"}, false, 2, "", "--u2 and --i2 are needed"},
+        // an entry of a window without the others of that window, or without
+        // the windows before it: named with what it needs, fills included
         StatusCase{"HalfTheWires", With({"--core-area", "3", "--d2", "0.3"}), false, 2, "",
-                   "--primary-wire-insulated and --secondary-wire-insulated go together"},
+                   "--secondary-wire-insulated needs --primary-wire-insulated, or "
+                   "--standard-wires\n"},
         StatusCase{"HalfTheFormer", UpToFormer({"--former-length", "40"}), false, 2, "",
-                   "--former-depth and --former-length go together"},
+                   "--former-length needs --former-depth, or --core-family\n"},
         StatusCase{"WiresWithoutCore", With({"--d1", "0.3", "--d2", "0.3"}), false, 2, "",
-                   "--primary-wire-insulated and --secondary-wire-insulated need --core-area"},
+                   "--primary-wire-insulated needs --core-area, or --core-family\n"},
         StatusCase{"FormerWithoutWires", With({"--core-area", "3", "--h", "3", "--c", "4"}), false,
                    2, "",
-                   "--former-depth and --former-length need --primary-wire-insulated and "
-                   "--secondary-wire-insulated"},
+                   "--former-depth needs --primary-wire-insulated and --secondary-wire-insulated, "
+                   "or --standard-wires\n"},
+        StatusCase{"FormerWithoutCoreOrWires", With({"--h", "3", "--c", "4"}), false, 2, "",
+                   "--former-depth needs --core-area, or --core-family; and "
+                   "--primary-wire-insulated and --secondary-wire-insulated, or "
+                   "--standard-wires\n"},
         StatusCase{"GradeUnknown",
                    With({"--core-area", "3", "--standard-wires", "--wire-grade", "3"}), false, 2,
                    "", "unknown enamel grade: 3 (1 or 2)"},
@@ -160,9 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
                    true, 2, "", "--wire-grade действует только вместе с --standard-wires"},
         StatusCase{"StandardWiresWithoutCore", With({"--standard-wires"}), false, 2, "",
                    "--standard-wires needs --core-area"},
-        StatusCase{"NoStandardWire", With({"--i2", "200", "--core-area", "80", "--standard-wires"}),
+        StatusCase{"NoStandardWire",
+                   {"--u2", "12", "--i2", "200", "--core-area", "80", "--standard-wires"},
                    false, 3, "Ошибка: Для вторичной обмотки нет стандартного провода",
-                   "no standard wire for --secondary-wire-insulated"},
+                   "no standard wire for --secondary-wire-insulated (diameter of the insulated "
+                   "secondary wire, mm): the calculated diameter is above the thickest standard "
+                   "wire, 5.000 mm."},
         StatusCase{"BatchWithOptions", With({"--batch"}), false, 2, "",
                    "--batch takes no other option"},
         StatusCase{"ControlCharactersKeptOffTheTerminal", With({"--\x1b[2J"}), false, 2, "",

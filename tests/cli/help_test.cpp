@@ -160,15 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
                                "Examples:",
                                {"  0  every stage accepted its entries", "  1  a value is zero",
                                 "  2  bad usage", "  4  the windings do not fit the former",
-                                "  3  an entry could not be read or a stage failed (explained on "
-                                "standard error)"}},
+                                "  3  an entry could not be read or filled, or a stage failed "
+                                "(explained on"}},
                       HelpCase{"Russian",
                                {"LANG=ru_RU.UTF-8"},
                                "Примеры:",
                                {"  0  все стадии приняли данные", "  1  нулевая величина",
                                 "  2  неверные параметры", "  4  обмотки не помещаются на каркасе",
-                                "  3  запись не прочитана или стадия прервана ошибкой "
-                                "(пояснение — в потоке"}}),
+                                "  3  запись не прочитана или не заполнена, или стадия прервана "
+                                "ошибкой"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Help, DoubleDashHIsTheFormerDepthNotTheHelp) {

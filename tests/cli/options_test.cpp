@@ -84,9 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"InsulationWithoutTheFormer",
                   {"--u2", "12", "--i2", "2", "--insulation", "3"},
                   false,
-                  "--insulation needs --former-depth and --former-length"},
+                  "--insulation needs --core-area, or --core-family; and "
+                  "--primary-wire-insulated and --secondary-wire-insulated, or --standard-wires; "
+                  "and --former-depth and --former-length, or --core-family"},
         UsageCase{"InsulationWithoutTheFormerRussian", With(kUpToFormer, {"--insulation=3"}), true,
-                  "--insulation требует --former-depth и --former-length"}),
+                  "--insulation требует --former-depth и --former-length, или --core-family"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ValueCase {

@@ -66,7 +66,8 @@ TEST_P(StandardWires, FillTheInsulatedDiametersAndReachTheResults) {
   // (and no grade, which goes with --standard-wires only).
   Args byHand;
   for (std::size_t i = 0; i < c.arguments.size(); ++i)
-    if (c.arguments[i] == "--wire-grade")
+    if (c.arguments[i] == "--wire-grade" || c.arguments[i] == "--primary-wire-insulated" ||
+        c.arguments[i] == "--d2")
       ++i;
     else
       byHand.push_back(c.arguments[i]);
@@ -124,14 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  "1.0",
                  false,
-                 {"2529.8", "0.27", "138.0", "1.00"}},
-        FillCase{"BothTypedNothingFilled",
-                 Joined(kStepDown, {"--d1", "0.25", "--d2", "0.9", "--wire-grade", "1"}),
-                 "0.25",
-                 false,
-                 "0.9",
-                 false,
-                 {"2529.8", "0.25", "138.0", "0.90"}}),
+                 {"2529.8", "0.27", "138.0", "1.00"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SuggestionCase {
@@ -209,9 +203,9 @@ TEST(StandardWires, ADiameterBeyondTheTableEndsTheWireStageNamingTheWinding) {
   const ToolRun english = RunTool(arguments);
   EXPECT_EQ(english.exitCode, 3);
   EXPECT_EQ(english.err,
-            "transformer-calc: no standard wire for --secondary-wire-insulated (insulated "
-            "secondary wire, mm): the calculated diameter is above the thickest standard wire, "
-            "5.000 mm.\n");
+            "transformer-calc: no standard wire for --secondary-wire-insulated (diameter of the "
+            "insulated secondary wire, mm): the calculated diameter is above the thickest "
+            "standard wire, 5.000 mm.\n");
   EXPECT_NE(english.out.find("  Введите диаметр провода первичной обмотки с изоляцией: 4.133 "
                              "(стандартный провод 4.000 мм, класс 2)\n"
                              "  Введите диаметр провода вторичной обмотки с изоляцией: —\n"

@@ -85,15 +85,13 @@ TEST(ParseEntry, TooLargeIsAnOverflow) {
 
 class ParseMalformed : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ParseMalformed, IsRefusedWithTheTextQuoted) {
+TEST_P(ParseMalformed, IsRefusedKeepingTheTextAsTyped) {
   const std::string text = GetParam();
   try {
     ParseEntry(text);
     FAIL() << "\"" << text << "\" was accepted";
   } catch (const EConvertError& error) {
-    const std::string message = error.what();
-    EXPECT_NE(message.find("«" + text + "»"), std::string::npos) << message;
-    EXPECT_NE(message.find("точкой"), std::string::npos) << message;
+    EXPECT_EQ(error.EntryText(), text);
     EXPECT_EQ(error.ClassName(), "EConvertError");
   }
 }
@@ -105,16 +103,6 @@ INSTANTIATE_TEST_SUITE_P(Entries, ParseMalformed,
                                            "12 5",    // space inside
                                            "\t12",    // only spaces are skipped
                                            "12\t", "0x10", "1_000", "--1", "١٢"));
-
-TEST(ParseEntry, LongMalformedTextIsCutInTheMessage) {
-  const std::string text(500, 'x');
-  try {
-    ParseEntry(text);
-    FAIL();
-  } catch (const EConvertError& error) {
-    EXPECT_LT(std::string(error.what()).size(), 200u);
-  }
-}
 
 struct FormatCase {
   double value;

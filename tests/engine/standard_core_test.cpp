@@ -19,34 +19,12 @@
 
 namespace transformer {
 
-std::ostream& operator<<(std::ostream& out, TCoreFamily family) {
-  switch (family) {
-    case TCoreFamily::ShellTape: return out << "ShellTape";
-    case TCoreFamily::ShellPlate: return out << "ShellPlate";
-    case TCoreFamily::RodTape: return out << "RodTape";
-  }
-  return out << "family " << static_cast<int>(family);
-}
-
+std::ostream& operator<<(std::ostream& out, TCoreFamily family) { return out << Name(family); }
 std::ostream& operator<<(std::ostream& out, TCoreSuggestionStatus status) {
-  switch (status) {
-    case TCoreSuggestionStatus::Found: return out << "Found";
-    case TCoreSuggestionStatus::BeyondTable: return out << "BeyondTable";
-    case TCoreSuggestionStatus::NotPositive: return out << "NotPositive";
-    case TCoreSuggestionStatus::NotFinite: return out << "NotFinite";
-    case TCoreSuggestionStatus::NoTable: return out << "NoTable";
-  }
-  return out << "status " << static_cast<int>(status);
+  return out << Name(status);
 }
-
 std::ostream& operator<<(std::ostream& out, TWindingSpaceStatus status) {
-  switch (status) {
-    case TWindingSpaceStatus::Available: return out << "Available";
-    case TWindingSpaceStatus::RodCore: return out << "RodCore";
-    case TWindingSpaceStatus::BadAllowance: return out << "BadAllowance";
-    case TWindingSpaceStatus::NoSpace: return out << "NoSpace";
-  }
-  return out << "status " << static_cast<int>(status);
+  return out << Name(status);
 }
 
 namespace {
@@ -56,8 +34,7 @@ using testing::kInf;
 using testing::kNaN;
 using testing::Up;
 
-constexpr TCoreFamily kFamilies[] = {TCoreFamily::ShellTape, TCoreFamily::ShellPlate,
-                                     TCoreFamily::RodTape};
+constexpr TCoreFamily kFamilies[] = {TCoreFamily::EI};
 
 std::vector<std::string> Designations(std::span<const TStandardCore> cores) {
   std::vector<std::string> names;
@@ -71,25 +48,63 @@ constexpr TStandardCore Core(TCoreFamily family, const char* designation, double
   return {family, designation, a, b, windowWidth, windowHeight, kNaN, kNaN, kNaN};
 }
 
-TEST(CoreTypeOf, ShellTapeAndPlatesAreShellTypeRodTapeIsRodType) {
-  EXPECT_EQ(CoreTypeOf(TCoreFamily::ShellTape), TCoreType::Shell);
-  EXPECT_EQ(CoreTypeOf(TCoreFamily::ShellPlate), TCoreType::Shell);
-  EXPECT_EQ(CoreTypeOf(TCoreFamily::RodTape), TCoreType::Rod);
+TEST(CoreTypeOf, TheEiLaminationsAreShellTypeAndNoRodTypeTableShips) {
+  EXPECT_EQ(CoreTypeOf(TCoreFamily::EI), TCoreType::Shell);
+  EXPECT_EQ(CoreFamiliesOf(TCoreType::Shell), std::vector<TCoreFamily>{TCoreFamily::EI});
+  EXPECT_TRUE(CoreFamiliesOf(TCoreType::Rod).empty());
 }
 
-TEST(CoreSection, IsTheGrossSectionAByBInSquareCentimetres) {
-  EXPECT_EQ(CoreSection(Core(TCoreFamily::ShellTape, "a20 b25", 20, 25)), 5.0);
-  EXPECT_EQ(CoreSection(Core(TCoreFamily::RodTape, "a12.5 b25", 12.5, 25)), 3.125);
-  // 6.3 is not a double, but 6.3 × 10 rounds to 63 exactly, and 63 / 100 is
-  // the double nearest 0.63.
-  EXPECT_EQ(CoreSection(Core(TCoreFamily::ShellPlate, "a6.3 b10", 6.3, 10)), 0.63);
+constexpr TCoreFamily kEI = TCoreFamily::EI;
+
+struct SectionCase {
+  double a, b;
+  double section;    // the double nearest the exact a × b / 100
+  const char* text;  // the exact decimal
+};
+
+TEST(CoreSection, IsTheExactGrossSectionAByBInSquareCentimetres) {
+  const SectionCase cases[] = {
+      {20, 25, 5.0, "5"},
+      {12.5, 25, 3.125, "3.125"},
+      // 6.3 and 12.8 are no doubles: the product of the doubles would be
+      // 0.63 and 1.6384000000000003; the section is the decimal's nearest.
+      {6.3, 10, 0.63, "0.63"},
+      {12.8, 12.8, 1.6384, "1.6384"},
+      {0.001, 0.001, 1e-8, "0.00000001"},
+      {999.999, 999.999, 9999.98000001, "9999.98000001"},
+  };
+  for (const SectionCase& c : cases) {
+    const TStandardCore core = Core(kEI, "sample", c.a, c.b);
+    EXPECT_EQ(CoreSection(core), c.section) << c.a << " x " << c.b;
+    EXPECT_EQ(CoreSectionText(core), c.text) << c.a << " x " << c.b;
+  }
+  EXPECT_NE(12.8 * 12.8 / 100, 1.6384);  // why it is worked out in micrometres
+}
+
+TEST(MillimetreText, IsTheDecimalOfWholeMicrometres) {
+  EXPECT_EQ(MillimetreText(9500), "9.5");
+  EXPECT_EQ(MillimetreText(30000), "30");
+  EXPECT_EQ(MillimetreText(5000), "5");
+  EXPECT_EQ(MillimetreText(125), "0.125");
+  EXPECT_EQ(MillimetreText(1), "0.001");
+  EXPECT_EQ(MillimetreText(0), "0");
+  EXPECT_EQ(MillimetreText(-1500), "-1.5");
+  EXPECT_EQ(Micrometres(1.1), 1100);
+  EXPECT_EQ(Micrometres(12.8), 12800);
+  EXPECT_EQ(Micrometres(0.0004), 0);
+}
+
+TEST(IsAllowance, TakesWholeMicrometresFromZeroToBelowAMetre) {
+  for (const double yes : {0.0, -0.0, 1.0, 1.1, 0.001, 0.3, 999.999})
+    EXPECT_TRUE(IsAllowance(yes)) << yes;
+  for (const double no : {-1.0, -0.001, kNaN, kInf, -kInf, 0.0005, 1.0001, 1000.0, 1e300})
+    EXPECT_FALSE(IsAllowance(no)) << no;
 }
 
 // The table of the header's examples: sections 1.0, 2.0, 2.5, 4.0, 5.0, 5.0.
 constexpr TStandardCore kSample[] = {
-    Core(TCoreFamily::ShellTape, "S10x10", 10, 10), Core(TCoreFamily::ShellTape, "S10x20", 10, 20),
-    Core(TCoreFamily::ShellTape, "S10x25", 10, 25), Core(TCoreFamily::ShellTape, "S20x20", 20, 20),
-    Core(TCoreFamily::ShellTape, "S20x25", 20, 25), Core(TCoreFamily::ShellTape, "S25x20", 25, 20),
+    Core(kEI, "S10x10", 10, 10), Core(kEI, "S10x20", 10, 20), Core(kEI, "S10x25", 10, 25),
+    Core(kEI, "S20x20", 20, 20), Core(kEI, "S20x25", 20, 25), Core(kEI, "S25x20", 25, 20),
 };
 
 struct AmongCase {
@@ -158,6 +173,42 @@ TEST(SuitableCoresAmong, TestsTheProposalBeforeTheTable) {
   EXPECT_EQ(SuitableCoresAmong(none, -1.0).Status, S::NotPositive);
 }
 
+class CoreForTypedAreaAmongCase : public ::testing::TestWithParam<AmongCase> {};
+
+// The largest core not above a typed area: a larger core's former would not
+// go into the window of the user's core.
+TEST_P(CoreForTypedAreaAmongCase, AnswersTheTableRow) {
+  const AmongCase& c = GetParam();
+  const TCoreSuggestion s = CoreForTypedAreaAmong(kSample, c.area);
+  EXPECT_EQ(s.Status, c.status) << std::hexfloat << c.area;
+  EXPECT_EQ(Designations(s.Cores), c.cores) << std::hexfloat << c.area;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeaderExamplesAndEdges, CoreForTypedAreaAmongCase,
+    ::testing::Values(
+        AmongCase{"BelowTheSmallest", Down(1.0), S::BelowTable, Names{}},
+        AmongCase{"ExactlyTheSmallest", 1.0, S::Found, Names{"S10x10"}},
+        AmongCase{"JustBelowACore", Down(2.0), S::Found, Names{"S10x10"}},
+        AmongCase{"ExactlyACore", 2.0, S::Found, Names{"S10x20"}},
+        AmongCase{"BetweenTwoCores", 3.25, S::Found, Names{"S10x25"}},
+        // Of equal sections, the last in the table's order.
+        AmongCase{"ExactlyTheLargest", 5.0, S::Found, Names{"S25x20"}},
+        AmongCase{"FarAboveTheLargest", 1e300, S::Found, Names{"S25x20"}},
+        AmongCase{"Zero", 0.0, S::NotPositive, Names{}},
+        AmongCase{"MinusZero", -0.0, S::NotPositive, Names{}},
+        AmongCase{"Negative", -3.0, S::NotPositive, Names{}},
+        AmongCase{"NaN", kNaN, S::NotFinite, Names{}},
+        AmongCase{"PlusInfinity", kInf, S::NotFinite, Names{}}),
+    [](const ::testing::TestParamInfo<AmongCase>& info) { return info.param.name; });
+
+TEST(CoreForTypedAreaAmong, TestsTheAreaBeforeTheTable) {
+  const std::span<const TStandardCore> none;
+  EXPECT_EQ(CoreForTypedAreaAmong(none, 2.0).Status, S::NoTable);
+  EXPECT_EQ(CoreForTypedAreaAmong(none, kNaN).Status, S::NotFinite);
+  EXPECT_EQ(CoreForTypedAreaAmong(none, -1.0).Status, S::NotPositive);
+}
+
 TEST(NextStandardCore, FindsNothingAfterACoreOutsideTheTables) {
   for (const TCoreFamily family : kFamilies) {
     EXPECT_EQ(NextStandardCore(Core(family, "not a core", 20, 25)), nullptr) << family;
@@ -204,6 +255,8 @@ TEST_P(FamilyTable, RowsAreOfTheFamilyPositiveUniqueAndInOrderOfSection) {
     EXPECT_TRUE(names.insert(c.Designation).second) << c.Designation << " twice";
     for (const double figure : {c.CentreLeg, c.Stack, c.WindowWidth, c.WindowHeight}) {
       EXPECT_TRUE(std::isfinite(figure) && figure > 0) << c.Designation << ": " << figure;
+      // Whole micrometres, so that sections and winding spaces are exact.
+      EXPECT_TRUE(IsAllowance(figure)) << c.Designation << ": " << figure;
     }
     for (const double figure : {c.OuterWidth, c.OuterHeight, c.Mass}) {
       EXPECT_TRUE(std::isnan(figure) || (std::isfinite(figure) && figure > 0))
@@ -244,6 +297,22 @@ TEST_P(FamilyTable, EachSectionFindsItsFirstCoreAndOneBitMoreTheNextLargerSectio
       EXPECT_EQ(above.Cores.data(), &cores[larger]) << cores[i].Designation;
     }
   }
+  // A typed area finds the last core of its section, and one bit less the
+  // core before.
+  for (std::size_t i = 0; i < cores.size(); ++i) {
+    const double section = CoreSection(cores[i]);
+    std::size_t last = i;
+    while (last + 1 < cores.size() && CoreSection(cores[last + 1]) == section) ++last;
+    const TCoreSuggestion typed = CoreForTypedArea(family, section);
+    ASSERT_EQ(typed.Status, S::Found) << cores[i].Designation;
+    EXPECT_EQ(typed.Cores.data(), &cores[last]) << cores[i].Designation;
+    const TCoreSuggestion below = CoreForTypedArea(family, Down(section));
+    if (i == 0) {
+      EXPECT_EQ(below.Status, S::BelowTable);
+    } else if (CoreSection(cores[i - 1]) != section) {
+      EXPECT_EQ(below.Cores.data(), &cores[i - 1]) << cores[i].Designation;
+    }
+  }
   // Below the smallest core: the smallest, and two more where there are.
   const TCoreSuggestion tiny = SuitableStandardCores(family, 1e-300);
   ASSERT_EQ(tiny.Status, S::Found);
@@ -267,18 +336,13 @@ TEST_P(FamilyTable, NextCoreWalksTheWholeTableUpByRowsOrCopies) {
   }
 }
 
-TEST_P(FamilyTable, WindingSpaceIsLaidOutForShellTypeOnly) {
+TEST_P(FamilyTable, EveryCoreLeavesWindingSpaceWithThePresets) {
   const TCoreFamily family = GetParam();
-  const auto cores = StandardCores(family);
-  for (const TStandardCore& core : cores) {
+  for (const TStandardCore& core : StandardCores(family)) {
     const TWindingSpace space = FormerWindingSpace(core);
-    if (CoreTypeOf(family) == TCoreType::Rod) {
-      EXPECT_EQ(space.Status, TWindingSpaceStatus::RodCore) << core.Designation;
-      continue;
-    }
     EXPECT_EQ(space.Status, TWindingSpaceStatus::Available) << core.Designation;
-    EXPECT_EQ(space.Depth, core.WindowWidth - 1.0 - 0.5) << core.Designation;
-    EXPECT_EQ(space.Length, core.WindowHeight - 1.0 - 2 * 1.0) << core.Designation;
+    EXPECT_EQ(space.DepthMicrometres, Micrometres(core.WindowWidth) - 1500) << core.Designation;
+    EXPECT_EQ(space.LengthMicrometres, Micrometres(core.WindowHeight) - 3000) << core.Designation;
   }
 }
 
@@ -288,22 +352,14 @@ std::string FamilyName(const ::testing::TestParamInfo<TCoreFamily>& info) {
   return name.str();
 }
 
-// The families whose tables are compiled in.
-std::vector<TCoreFamily> FamiliesWithTables() {
-  std::vector<TCoreFamily> families = CoreFamiliesOf(TCoreType::Shell);
-  for (const TCoreFamily family : CoreFamiliesOf(TCoreType::Rod)) families.push_back(family);
-  return families;
-}
-
 INSTANTIATE_TEST_SUITE_P(Families, AnyFamily, ::testing::ValuesIn(kFamilies), FamilyName);
-INSTANTIATE_TEST_SUITE_P(Families, FamilyTable, ::testing::ValuesIn(FamiliesWithTables()),
-                         FamilyName);
+INSTANTIATE_TEST_SUITE_P(Families, FamilyTable, ::testing::ValuesIn(kFamilies), FamilyName);
 
 // ---------------------------------------------------------------------------
 // The real tables, row by row where it matters.
 
-TEST(StandardCores, PlatesAreTheScraplessEiLaminationsWithSquareStacks) {
-  const auto plates = StandardCores(TCoreFamily::ShellPlate);
+TEST(StandardCores, EiAreTheScraplessLaminationsWithSquareStacks) {
+  const auto plates = StandardCores(kEI);
   EXPECT_EQ(Designations(plates),
             (Names{"EI 30", "EI 38", "EI 42", "EI 48", "EI 54", "EI 60", "EI 66", "EI 75", "EI 84",
                    "EI 96", "EI 120", "EI 150 N"}));
@@ -318,6 +374,7 @@ TEST(StandardCores, PlatesAreTheScraplessEiLaminationsWithSquareStacks) {
   EXPECT_EQ(ei38.OuterHeight, 32.0);
   EXPECT_TRUE(std::isnan(ei38.Mass));
   EXPECT_EQ(CoreSection(plates[3]), 2.56);  // EI 48: 16 × 16 mm²
+  EXPECT_EQ(CoreSectionText(ei38), "1.6384");
 }
 
 struct FamilyCase {
@@ -342,7 +399,7 @@ TEST_P(SuitableStandardCoresCase, AnswersTheTableRow) {
 // Sections of the EI laminations with b = a, in cm²: EI 30 1.00, EI 38 1.6384,
 // EI 42 1.96, EI 48 2.56, EI 54 3.24, EI 60 4.00, EI 66 4.84, EI 75 6.25,
 // EI 84 7.84, EI 96 10.24, EI 120 16.00, EI 150 N 25.00.
-constexpr TCoreFamily kPlates = TCoreFamily::ShellPlate;
+constexpr TCoreFamily kPlates = TCoreFamily::EI;
 
 INSTANTIATE_TEST_SUITE_P(
     PlateEdges, SuitableStandardCoresCase,
@@ -351,12 +408,10 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{"ExactlyTheSmallest", kPlates, 1.0, S::Found, Names{"EI 30", "EI 38", "EI 42"}},
         FamilyCase{"JustAboveTheSmallest", kPlates, Up(1.0), S::Found,
                    Names{"EI 38", "EI 42", "EI 48"}},
-        // 12.8 × 12.8 / 100 is one bit above the double nearest 1.6384 (12.8 is
-        // not a double): both find EI 38 first.
-        FamilyCase{"ExactlyEi38", kPlates, 12.8 * 12.8 / 100, S::Found,
-                   Names{"EI 38", "EI 42", "EI 48"}},
+        // EI 38's section is the double nearest 1.6384; one bit above it (the
+        // product of the doubles 12.8 × 12.8 / 100) is the next core up.
         FamilyCase{"DecimalOfEi38", kPlates, 1.6384, S::Found, Names{"EI 38", "EI 42", "EI 48"}},
-        FamilyCase{"JustAboveEi38", kPlates, Up(12.8 * 12.8 / 100), S::Found,
+        FamilyCase{"JustAboveEi38", kPlates, Up(1.6384), S::Found,
                    Names{"EI 42", "EI 48", "EI 54"}},
         FamilyCase{"ExactlyEi60", kPlates, 4.0, S::Found, Names{"EI 60", "EI 66", "EI 75"}},
         FamilyCase{"JustAboveEi60", kPlates, Up(4.0), S::Found, Names{"EI 66", "EI 75", "EI 84"}},
@@ -366,10 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{"JustAboveTheLargest", kPlates, Up(25.0), S::BeyondTable, Names{}},
         FamilyCase{"FarAboveTheLargest", kPlates, 25.01, S::BeyondTable, Names{}},
         FamilyCase{"NaN", kPlates, kNaN, S::NotFinite, Names{}},
-        FamilyCase{"MinusZero", kPlates, -0.0, S::NotPositive, Names{}},
-        // A family whose data file has not come yet: no table.
-        FamilyCase{"NoShellTapeTable", TCoreFamily::ShellTape, 4.5022, S::NoTable, Names{}},
-        FamilyCase{"NoRodTapeTable", TCoreFamily::RodTape, 3.1835, S::NoTable, Names{}}),
+        FamilyCase{"MinusZero", kPlates, -0.0, S::NotPositive, Names{}}),
     [](const ::testing::TestParamInfo<FamilyCase>& info) { return info.param.name; });
 
 TEST(SuitableStandardCores, GivesTheCoresOfTheFirstWorkedExample) {
@@ -381,7 +433,7 @@ TEST(SuitableStandardCores, GivesTheCoresOfTheFirstWorkedExample) {
   EXPECT_NEAR(d.ShellCoreArea, 4.5022, 0.00005);
   EXPECT_NEAR(d.RodCoreArea, 3.1835, 0.00005);
   // EI 60 (4.00 cm²) is too small; EI 66 (4.84 cm²) is the smallest enough.
-  const TCoreSuggestion plates = SuitableStandardCores(TCoreFamily::ShellPlate, d.ShellCoreArea);
+  const TCoreSuggestion plates = SuitableStandardCores(kEI, d.ShellCoreArea);
   EXPECT_EQ(plates.Status, S::Found);
   EXPECT_EQ(Designations(plates.Cores), (Names{"EI 66", "EI 75", "EI 84"}));
   ASSERT_EQ(plates.Cores.size(), 3u);
@@ -391,8 +443,18 @@ TEST(SuitableStandardCores, GivesTheCoresOfTheFirstWorkedExample) {
   EXPECT_STREQ(next->Designation, "EI 96");
 }
 
+TEST(CoreForTypedArea, TakesTheLargestEiCoreNotAboveTheArea) {
+  // 3.25 cm² lies between EI 54 (3.24) and EI 60 (4): EI 54's former, whose
+  // window is the smaller; below EI 30's 1 cm² there is none.
+  EXPECT_EQ(Designations(CoreForTypedArea(kEI, 3.25).Cores), Names{"EI 54"});
+  EXPECT_EQ(Designations(CoreForTypedArea(kEI, 3.24).Cores), Names{"EI 54"});
+  EXPECT_EQ(Designations(CoreForTypedArea(kEI, Down(3.24)).Cores), Names{"EI 48"});
+  EXPECT_EQ(Designations(CoreForTypedArea(kEI, 30).Cores), Names{"EI 150 N"});
+  EXPECT_EQ(CoreForTypedArea(kEI, 0.99).Status, S::BelowTable);
+}
+
 TEST(FormerWindingSpace, OfTwoEiLaminationsWorkedByHand) {
-  const auto plates = StandardCores(TCoreFamily::ShellPlate);
+  const auto plates = StandardCores(kEI);
   ASSERT_EQ(plates.size(), 12u);
   // EI 48: window 8 wide, 24 high. Depth 8 − 1 (wall) − 0.5 (to the outer
   // leg) = 6.5; length 24 − 1 (sleeve shorter than the window) − 2 × 1
@@ -400,15 +462,23 @@ TEST(FormerWindingSpace, OfTwoEiLaminationsWorkedByHand) {
   ASSERT_STREQ(plates[3].Designation, "EI 48");
   TWindingSpace s = FormerWindingSpace(plates[3]);
   EXPECT_EQ(s.Status, TWindingSpaceStatus::Available);
-  EXPECT_EQ(s.Depth, 6.5);
-  EXPECT_EQ(s.Length, 21.0);
+  EXPECT_EQ(s.Depth(), 6.5);
+  EXPECT_EQ(s.Length(), 21.0);
   // EI 75: window 12.5 wide, 37.5 high. Depth 12.5 − 1 − 0.5 = 11; length
   // 37.5 − 1 − 2 = 34.5.
   ASSERT_STREQ(plates[7].Designation, "EI 75");
   s = FormerWindingSpace(plates[7]);
   EXPECT_EQ(s.Status, TWindingSpaceStatus::Available);
-  EXPECT_EQ(s.Depth, 11.0);
-  EXPECT_EQ(s.Length, 34.5);
+  EXPECT_EQ(s.Depth(), 11.0);
+  EXPECT_EQ(s.Length(), 34.5);
+  // EI 38 with a wall of 1.1 and 0.3 to the outer leg: 6.4 − 1.1 − 0.3 is 5
+  // exactly (in doubles it would be 5.000000000000001).
+  ASSERT_STREQ(plates[1].Designation, "EI 38");
+  s = FormerWindingSpace(plates[1], {1.1, 1, 1, 0.3});
+  EXPECT_EQ(s.DepthMicrometres, 5000);
+  EXPECT_EQ(s.Depth(), 5.0);
+  EXPECT_EQ(MillimetreText(s.DepthMicrometres), "5");
+  EXPECT_NE(6.4 - 1.1 - 0.3, 5.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -422,19 +492,19 @@ TEST(FormerWindingSpace, GivesTheHeaderExamplesWithTheDefaultAllowances) {
   EXPECT_EQ(defaults.OuterClearance, 0.5);
 
   // Window 20 wide and 50 high: 20 − 1 − 0.5 deep, 50 − 1 − 2 × 1 long.
-  TWindingSpace s = FormerWindingSpace(Core(TCoreFamily::ShellTape, "w20 h50", 20, 25, 20, 50));
+  TWindingSpace s = FormerWindingSpace(Core(kEI, "w20 h50", 20, 25, 20, 50));
   EXPECT_EQ(s.Status, TWindingSpaceStatus::Available);
-  EXPECT_EQ(s.Depth, 18.5);
-  EXPECT_EQ(s.Length, 47.0);
-  s = FormerWindingSpace(Core(TCoreFamily::ShellPlate, "w12.5 h31.5", 12.5, 16, 12.5, 31.5));
+  EXPECT_EQ(s.Depth(), 18.5);
+  EXPECT_EQ(s.Length(), 47.0);
+  s = FormerWindingSpace(Core(kEI, "w12.5 h31.5", 12.5, 16, 12.5, 31.5));
   EXPECT_EQ(s.Status, TWindingSpaceStatus::Available);
-  EXPECT_EQ(s.Depth, 11.0);
-  EXPECT_EQ(s.Length, 28.5);
+  EXPECT_EQ(s.Depth(), 11.0);
+  EXPECT_EQ(s.Length(), 28.5);
   // Exactly nothing left across the window: 1.5 − 1 − 0.5 = 0.
-  s = FormerWindingSpace(Core(TCoreFamily::ShellTape, "w1.5 h50", 1.5, 25, 1.5, 50));
+  s = FormerWindingSpace(Core(kEI, "w1.5 h50", 1.5, 25, 1.5, 50));
   EXPECT_EQ(s.Status, TWindingSpaceStatus::NoSpace);
-  EXPECT_EQ(s.Depth, 0.0);
-  EXPECT_EQ(s.Length, 47.0);
+  EXPECT_EQ(s.Depth(), 0.0);
+  EXPECT_EQ(s.Length(), 47.0);
 }
 
 struct SpaceCase {
@@ -454,18 +524,13 @@ TEST_P(FormerWindingSpaceCase, AnswersTheTableRow) {
   const SpaceCase& c = GetParam();
   const TWindingSpace s = FormerWindingSpace(c.core, c.allowances);
   EXPECT_EQ(s.Status, c.status);
-  if (std::isnan(c.depth)) {
-    EXPECT_TRUE(std::isnan(s.Depth)) << std::hexfloat << s.Depth;
-  } else {
-    EXPECT_EQ(s.Depth, c.depth) << std::hexfloat << s.Depth;
-  }
-  EXPECT_EQ(s.Length, c.length) << std::hexfloat << s.Length;
+  EXPECT_EQ(s.Depth(), c.depth) << std::hexfloat << s.Depth();
+  EXPECT_EQ(s.Length(), c.length) << std::hexfloat << s.Length();
 }
 
 using W = TWindingSpaceStatus;
-constexpr TStandardCore kShell = Core(TCoreFamily::ShellTape, "w20 h50", 20, 25, 20, 50);
-constexpr TStandardCore kPlate = Core(TCoreFamily::ShellPlate, "w8 h24", 16, 16, 8, 24);
-constexpr TStandardCore kRod = Core(TCoreFamily::RodTape, "rod w20 h50", 20, 40, 20, 50);
+constexpr TStandardCore kShell = Core(kEI, "w20 h50", 20, 25, 20, 50);
+constexpr TStandardCore kPlate = Core(kEI, "w8 h24", 16, 16, 8, 24);
 constexpr TFormerAllowances kZero{0, 0, 0, 0};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -484,12 +549,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpaceCase{"DepthJustZero", kShell, {19, 0, 0, 1}, W::NoSpace, 0, 50},
         SpaceCase{"LengthJustZero", kShell, {0, 24.5, 1, 0}, W::NoSpace, 20, 0},
         SpaceCase{"LengthBelowZero", kPlate, {1, 12, 1, 0.5}, W::NoSpace, 6.5, -1},
-        SpaceCase{"WindowNotANumber",
-                  Core(TCoreFamily::ShellTape, "w? h50", 20, 25, kNaN, 50),
-                  {},
-                  W::NoSpace,
-                  kNaN,
-                  47},
+        // Whole micrometres: 0.1 + 0.2 takes exactly 0.3 from the depth.
+        SpaceCase{"DecimalsExact", kShell, {0.1, 0, 0, 0.2}, W::Available, 19.7, 50},
         // A bad allowance, whichever it is.
         SpaceCase{"NegativeWall", kShell, {-1, 1, 1, 0.5}, W::BadAllowance, 0, 0},
         SpaceCase{"NegativeFlange", kShell, {1, -0.1, 1, 0.5}, W::BadAllowance, 0, 0},
@@ -499,10 +560,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpaceCase{"InfiniteFlange", kShell, {1, kInf, 1, 0.5}, W::BadAllowance, 0, 0},
         SpaceCase{"NaNEndClearance", kShell, {1, 1, kNaN, 0.5}, W::BadAllowance, 0, 0},
         SpaceCase{"InfiniteOuterClearance", kShell, {1, 1, 1, kInf}, W::BadAllowance, 0, 0},
-        SpaceCase{"BadAllowanceBeforeNoSpace", kShell, {30, 1, 1, -0.5}, W::BadAllowance, 0, 0},
-        // A rod-type core first of all, even with bad allowances.
-        SpaceCase{"RodCore", kRod, {}, W::RodCore, 0, 0},
-        SpaceCase{"RodCoreBeforeBadAllowance", kRod, {kNaN, 1, 1, 0.5}, W::RodCore, 0, 0}),
+        SpaceCase{"FinerThanAMicrometre", kShell, {1, 1, 0.0005, 0.5}, W::BadAllowance, 0, 0},
+        SpaceCase{"BadAllowanceBeforeNoSpace", kShell, {30, 1, 1, -0.5}, W::BadAllowance, 0, 0}),
     [](const ::testing::TestParamInfo<SpaceCase>& info) { return info.param.name; });
 
 }  // namespace

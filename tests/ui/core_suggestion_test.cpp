@@ -1,7 +1,7 @@
 // The standard cores that the windows name in their tooltips: under the two
 // core-area proposals of the core-section window, the cores that suit each;
-// at h and c of the former window, the winding space of the smallest standard
-// shell-type core for the core area entered. Shown as a user sees them, for
+// at h and c of the former window, the winding space of the largest standard
+// core whose section is not above the core area entered. Shown as a user sees them, for
 // the first worked example, and following the record at every showing.
 #include <QTest>
 
@@ -20,10 +20,11 @@ const QString kShellProposalHint =
     QStringLiteral("Подходят: EI 66 (4,8 см²), EI 75 (6,3 см²), EI 84 (7,8 см²)");
 const QString kRodProposalHint =
     QStringLiteral("Стандартных стержневых сердечников в таблицах программы нет");
-// EI 54 (3.24 cm²) is the smallest not below 3.2: window 9 mm wide, 27 mm
-// high; h = 9 - 1 - 0.5, c = 27 - 1 - 2 x 1.
+// EI 48 (2.56 cm²) is the largest not above 3.2 (EI 54's 3.24 is above it,
+// and its former would not go into the window of the user's core): window
+// 8 mm wide, 24 mm high; h = 8 - 1 - 0.5, c = 24 - 1 - 2 x 1.
 const QString kFormerHint = QStringLiteral(
-    "Каркас сердечника EI 54 (3,2 см²): h = 7,5 мм, c = 24,0 мм\n(стенка каркаса 1,0 мм, щёчки "
+    "Каркас сердечника EI 48 (2,6 см²): h = 6,5 мм, c = 21,0 мм\n(стенка каркаса 1,0 мм, щёчки "
     "по 1,0 мм, зазор по высоте окна 1,0 мм, у крайнего стержня 0,5 мм)");
 
 }  // namespace
@@ -65,10 +66,10 @@ class TCoreSuggestionTest : public TInputWindowTest {
     ForwardTo(script, Form3);
     script.At(Form3, [] { Click(Form3, StopOf(Form3).back); });
     script.At(Form4, [] { Click(Form4, StopOf(Form4).back); });
-    // A core of 25.1 cm² is above the largest standard one; 120 VA with good
+    // A core of 0.9 cm² is below the smallest standard one; 120 VA with good
     // cooling proposes 9.6945 cm² shell-type: EI 96 (10.24 cm²) and up.
     script.At(Form2, [] {
-      Type(Form2, "Edit3", QStringLiteral("25.1"));
+      Type(Form2, "Edit3", QStringLiteral("0.9"));
       Click(Form2, StopOf(Form2).back);
     });
     script.At(Form1, [] {
@@ -88,8 +89,8 @@ class TCoreSuggestionTest : public TInputWindowTest {
     });
     script.At(Form3, [] {
       QCOMPARE(Entry(Form3, "Edit1")->toolTip(),
-               QStringLiteral("Стандартный сердечник не подобрать: площадь больше, чем у "
-                              "наибольшего сердечника EI 150 N (25,0 см²)"));
+               QStringLiteral("Стандартный сердечник не подобрать: площадь меньше, чем у "
+                              "наименьшего сердечника EI 30 (1,0 см²)"));
       Click(Form3, StopOf(Form3).back);
     });
     script.At(Form4, [] { Click(Form4, StopOf(Form4).back); });

@@ -497,8 +497,13 @@ class TEndurance : public QObject {
         const double h = read("Edit1"), c = read("Edit2"), insulation = read("Edit3");
         result = CheckWindingFit(design, h, c, insulation);
       }
-    } catch (const std::exception& error) {
-      model_.report = ReportText(QString::fromUtf8(error.what()));
+    } catch (const transformer::ECalculationError& error) {
+      // The model says what the report must say in its own words: the entry
+      // that is not a number quoted, the floating-point errors by name.
+      const auto* convert = dynamic_cast<const transformer::EConvertError*>(&error);
+      model_.report = convert ? QStringLiteral("«") + QString::fromStdString(convert->EntryText()) +
+                                    QStringLiteral("» — не число. Дробная часть отделяется точкой.")
+                              : ReportText(QString::fromUtf8(error.what()));
       Overlay(TOverlay::ErrorReport);
       return;
     }

@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include "WizardDriver.h"
-#include "calculation.h"
 #include "options.h"
 #include "reports.h"
 #include "transformer/texts.h"
@@ -61,7 +60,7 @@ class TReportLabelsTest : public QObject {
                       "0.9", "--former-depth", "15", "--former-length", "30"});
     QVERIFY(!parsed.Error);
     const QString report =
-        QString::fromStdString(TextReport(parsed.Options, RunCalculation(parsed.Options)));
+        QString::fromStdString(TextReport(parsed.Options, transformer::RunDesign(parsed.Options.Request)));
     const TForm* window = nullptr;
     QString heading;  // a heading inside a window: "Первичная обмотка"
     int checked = 0;
