@@ -18,7 +18,7 @@ class TSecondaryCurrentMemo {
   }
 
   // Stage 2 has replaced SecondaryCurrent by the current of the shared part
-  // of an autotransformer winding.
+  // of a step-down autotransformer's winding.
   static void Replaced(TDesign& design) { design.SecondaryCurrentReplaced = true; }
 };
 

@@ -35,19 +35,29 @@ TStageResult CalculateWindings(TDesign& d, TDeviceKind kind, double coreArea) {
   const Extended U2 = d.SecondaryVoltage;
   const Extended I1 = d.PrimaryCurrent;
   const double enteredI2 = TSecondaryCurrentMemo::Entered(d);
-  const bool autotransformer = kind == TDeviceKind::AutoStepDown || kind == TDeviceKind::AutoStepUp;
 
-  if (autotransformer) {
-    // The part of the winding shared by input and output carries |I1 - I2|.
+  if (kind == TDeviceKind::AutoStepDown) {
+    // Fed across the whole winding: the tapped part, shared by input and
+    // output and wound as the secondary, carries |I1 - I2|.
     Store(d.SecondaryCurrent, detail::Abs(I1 - Extended(enteredI2)));
     TSecondaryCurrentMemo::Replaced(d);
   } else {
-    d.SecondaryCurrent = enteredI2;  // unchanged unless an autotransformer run replaced it
+    d.SecondaryCurrent = enteredI2;  // unchanged unless a step-down autotransformer run replaced it
   }
 
   const Extended j = d.CurrentDensity;
-  Store(d.PrimaryWireDiameter, WireDiameter(I1, j));
-  Store(d.SecondaryWireDiameter, WireDiameter(d.SecondaryCurrent, j));
+  if (kind == TDeviceKind::AutoStepUp) {
+    // Fed at the tap: the primary is the part shared by input and output and
+    // carries |I1 - I2|; the secondary is the series part and carries the
+    // whole load current. Both as magnitudes, since stage 1 lets negative
+    // entries through.
+    const Extended I2 = enteredI2;
+    Store(d.PrimaryWireDiameter, WireDiameter(detail::Abs(I1 - I2), j));
+    Store(d.SecondaryWireDiameter, WireDiameter(detail::Abs(I2), j));
+  } else {
+    Store(d.PrimaryWireDiameter, WireDiameter(I1, j));
+    Store(d.SecondaryWireDiameter, WireDiameter(d.SecondaryCurrent, j));
+  }
 
   // Turns for a voltage U: 100 * U / (2.22 * B * S), the transformer EMF
   // equation at 50 Hz with S in cm2.

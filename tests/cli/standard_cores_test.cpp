@@ -63,20 +63,20 @@ TEST(StandardCores, FirstWorkedExampleFromTheLoadAlone) {
 }
 
 TEST(StandardCores, WalksUpUntilTheWindingsFitOrTheFamilyEnds) {
-  // 300 V from 220 V at 0.1 A: EI 54 and EI 60 are too small, EI 66 holds.
-  const ToolRun twoSteps =
+  // 300 V from 220 V at 0.1 A: EI 54 is too small, EI 60 holds.
+  const ToolRun oneStep =
       RunTool(Joined({"--kind", "auto-step-up", "--u2", "300", "--i2", "0.1"}, kFromTheLoad));
-  EXPECT_EQ(twoSteps.exitCode, 0) << twoSteps.err;
-  EXPECT_EQ(Walked(ParsedJson(twoSteps.out)),
-            (std::vector<std::string>{"EI 54 NoFit", "EI 60 NoFit", "EI 66 Accepted"}));
+  EXPECT_EQ(oneStep.exitCode, 0) << oneStep.err;
+  EXPECT_EQ(Walked(ParsedJson(oneStep.out)),
+            (std::vector<std::string>{"EI 54 NoFit", "EI 60 Accepted"}));
 
-  // 240 V at 3 A: no core of the family holds the windings, the largest
+  // 240 V at 10 A: no core of the family holds the windings, the largest
   // included; the answer is the no-fit of the last.
-  const Args noFit = {"--kind", "auto-step-up", "--u2", "240", "--i2", "3"};
+  const Args noFit = {"--kind", "auto-step-up", "--u2", "240", "--i2", "10"};
   const ToolRun end = RunTool(Joined(noFit, kFromTheLoad));
   EXPECT_EQ(end.exitCode, 4);
   EXPECT_EQ(Walked(ParsedJson(end.out)),
-            (std::vector<std::string>{"EI 96 NoFit", "EI 120 NoFit", "EI 150 N NoFit"}));
+            (std::vector<std::string>{"EI 120 NoFit", "EI 150 N NoFit"}));
   const ToolRun text = RunTool(Joined(noFit, {"--core-family", "ei", "--standard-wires"}));
   EXPECT_EQ(text.exitCode, 4);
   EXPECT_NE(text.out.find("  >> Обмотки не помещаются, выберите другой каркас\n"),

@@ -169,9 +169,18 @@ def calculate_windings(a, record, kind, s):
     i1, i2 = record["PrimaryCurrent"], record["SecondaryCurrent"]
     b, j = record["Induction"], record["CurrentDensity"]
     f = {"CoreArea": s}
-    if kind in AUTO:
-        i2 = f["SecondaryCurrent"] = a.store(abs(a.sub(i1, i2)))
-    if i1 < 0 or i2 < 0:
+    # The currents each winding's wire is sized for.
+    if kind == "AutoStepDown":
+        # The shared part is the secondary: the field takes |I1 - I2|.
+        primary = i1
+        secondary = f["SecondaryCurrent"] = a.store(abs(a.sub(i1, i2)))
+    elif kind == "AutoStepUp":
+        # The shared part is the primary, |I1 - I2| within the formula; the
+        # series secondary carries the load current; the field keeps the entry.
+        primary, secondary = abs(a.sub(i1, i2)), abs(i2)
+    else:
+        primary, secondary = i1, i2
+    if primary < 0 or secondary < 0:
         raise ValueError("a negative current has no wire diameter")
 
     def turns(numerator):  # 100 * U / (2.22 * B * S), the product taken in that order
@@ -191,8 +200,8 @@ def calculate_windings(a, record, kind, s):
     def multiplier(current):
         return a.const("1.1") if below_threshold(current, j) else a.const("1.05")
 
-    f["PrimaryTurns"] = a.store(a.mul(w1, multiplier(i1)))
-    f["SecondaryTurns"] = a.store(a.mul(w2, multiplier(i2)))
+    f["PrimaryTurns"] = a.store(a.mul(w1, multiplier(primary)))
+    f["SecondaryTurns"] = a.store(a.mul(w2, multiplier(secondary)))
     return f
 
 
@@ -248,7 +257,11 @@ WINDINGS_ROWS = [
     ("220", "127", "0.6", "1", "1.2", "3.5", "AutoStepDown", "4.7", "PrimaryTurns",
      "Step-down autotransformer: the stored turns for U1 less those for U2, then times 1.05."),
     ("200", "240", "1.25", "1", "1.2", "3.5", "AutoStepUp", "9.1", "SecondaryTurns",
-     "Step-up autotransformer: 100 * (U2 - U1) / (2.22 * B * S), then times 1.05."),
+     "Step-up autotransformer: 100 * (U2 - U1) / (2.22 * B * S), then times 1.05 (the series "
+     "winding's wire is for the load current)."),
+    ("200", "240", "1.02", "1", "1.2", "3.5", "AutoStepUp", "4.7", "PrimaryTurns",
+     "Step-up autotransformer: the shared primary's wire is for |I1 - I2| = 0.02 A, below 0.2 mm, "
+     "so 100 * U1 / (2.22 * B * S) times 1.1."),
 ]
 
 # Stage 4: the record's turns w1, w2 and insulated diameters d1, d2, then the

@@ -103,9 +103,14 @@ const TWindingsRow kWindingsRows[] = {
     // Step-down autotransformer: the stored turns for U1 less those for U2, then times 1.05.
     // 64-bit arithmetic would store 0x1.85f37cb0107cep+9.
     {220, 127, 0.6, 1, 1.2, 3.5, AutoStepDown, 4.7, FIELD(PrimaryTurns), 0x1.85f37cb0107cfp+9},
-    // Step-up autotransformer: 100 * (U2 - U1) / (2.22 * B * S), then times 1.05.
+    // Step-up autotransformer: 100 * (U2 - U1) / (2.22 * B * S), then times 1.05 (the series
+    // winding's wire is for the load current).
     // 64-bit arithmetic would store 0x1.5a8016b54fa8p+7.
     {200, 240, 1.25, 1, 1.2, 3.5, AutoStepUp, 9.1, FIELD(SecondaryTurns), 0x1.5a8016b54fa81p+7},
+    // Step-up autotransformer: the shared primary's wire is for |I1 - I2| = 0.02 A, below 0.2 mm,
+    // so 100 * U1 / (2.22 * B * S) times 1.1.
+    // 64-bit arithmetic would store 0x1.b744e0df7fc34p+10.
+    {200, 240, 1.02, 1, 1.2, 3.5, AutoStepUp, 4.7, FIELD(PrimaryTurns), 0x1.b744e0df7fc35p+10},
 };
 const TWindingFitRow kWindingFitRows[] = {
     // 0.9 * c / d1 with 0.9 as the 80-bit value nearest to it.

@@ -38,6 +38,44 @@ TEST(CalculateWindings, FollowsTheFirstEstimateExamples) {
   EXPECT_TRUE(MatchesFigure(a.SecondaryTurns, "802.753220"));
 }
 
+TEST(CalculateWindings, StepUpAutotransformerSeriesWindingCarriesTheLoadCurrent) {
+  // 200 V to 240 V at 1 A on 4 cm²: fed at the tap, the secondary is the
+  // series part of the winding and the whole load current flows in it, so its
+  // wire is the one for I2 at the design's current density (about 1.86 A/mm²
+  // here, 0.83 mm). The primary, shared by input and output, carries only the
+  // difference of the two currents.
+  TDesign d;
+  ASSERT_EQ(EstimateCore(d, 240, 1, 200, TDeviceKind::AutoStepUp, TCooling::Good),
+            TStageResult::Accepted);
+  const double i1 = d.PrimaryCurrent, j = d.CurrentDensity;
+  ASSERT_EQ(CalculateWindings(d, TDeviceKind::AutoStepUp, 4), TStageResult::Accepted);
+  EXPECT_EQ(d.SecondaryCurrent, 1);    // the load current as entered
+  constexpr double kRelative = 1e-14;  // the stage's root in 80 bits against std::sqrt
+  const double series = 1.13 * std::sqrt(1 / j), shared = 1.13 * std::sqrt(std::fabs(i1 - 1) / j);
+  EXPECT_NEAR(d.SecondaryWireDiameter, series, series * kRelative);
+  EXPECT_NEAR(d.PrimaryWireDiameter, shared, shared * kRelative);
+  EXPECT_TRUE(MatchesFigure(d.SecondaryWireDiameter, "0.83"));
+  // 1.13 stands for sqrt(4 / pi) to 0.3 %: the series wire's copper carries
+  // 1 A at the design's density to within that.
+  const double pi = 3.14159265358979323846;
+  const double copper = pi * d.SecondaryWireDiameter * d.SecondaryWireDiameter / 4;
+  EXPECT_NEAR(1 / copper, j, 0.003 * j);
+}
+
+TEST(CalculateWindings, StepUpAutotransformerWithNegativeMainsTakesMagnitudes) {
+  // Stage 1 lets a negative mains voltage through for the step-up
+  // autotransformer, with a negative I1: both currents of its windings are
+  // magnitudes, so no root of a negative number arises.
+  TDesign d;
+  ASSERT_EQ(EstimateCore(d, 12, 2, -220, TDeviceKind::AutoStepUp, TCooling::Good),
+            TStageResult::Accepted);
+  ASSERT_LT(d.PrimaryCurrent, 0);
+  const double shared = 1.13 * std::sqrt((2 - d.PrimaryCurrent) / d.CurrentDensity);
+  ASSERT_EQ(CalculateWindings(d, TDeviceKind::AutoStepUp, 3.2), TStageResult::Accepted);
+  EXPECT_NEAR(d.PrimaryWireDiameter, shared, shared * 1e-14);
+  EXPECT_EQ(d.SecondaryCurrent, 2);
+}
+
 // A record set up by hand: U1, U2, I1, I2, B, j.
 TDesign Prepared(double u1, double u2, double i1, double i2) {
   TDesign d;
@@ -83,11 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "0.191005", "0.739759", "-2271.021021", "-118.243243"},
         WindingsCase{"AutoStepDown", TDeviceKind::AutoStepDown, 220, 127, 0.6, 1, 4, "0.4",
                      "0.467864", "0.382010", "916.385135", "1251.407658"},
-        WindingsCase{"AutoStepUp", TDeviceKind::AutoStepUp, 200, 240, 1.25, 1, 4, "0.25",
-                     "0.675304", "0.302005", "1970.720721", "394.144144"},
+        // Step-up: the shared primary is wired for |I1 - I2| = 0.25, the series
+        // secondary for the load current 1; the entry is kept.
+        WindingsCase{"AutoStepUp", TDeviceKind::AutoStepUp, 200, 240, 1.25, 1, 4, "1", "0.302005",
+                     "0.604010", "1970.720721", "394.144144"},
         // I1 equal to I2: no current in the shared part, multiplier 1.1.
-        WindingsCase{"AutoEqualCurrents", TDeviceKind::AutoStepUp, 200, 240, 1, 1, 4, "0", "0.604",
-                     "0", "1970.720721", "412.912913"}),
+        WindingsCase{"AutoStepDownEqualCurrents", TDeviceKind::AutoStepDown, 220, 127, 1, 1, 4, "0",
+                     "0.604", "0", "916.385135", "1310.998498"},
+        WindingsCase{"AutoStepUpEqualCurrents", TDeviceKind::AutoStepUp, 200, 240, 1, 1, 4, "1",
+                     "0", "0.604", "2064.564565", "394.144144"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CalculateWindings, TheMultiplierThresholdIsStrict) {
@@ -115,8 +157,8 @@ TEST(CalculateWindings, ZeroCoreAreaStoresOnlyTheArea) {
 TEST(CalculateWindings, RunningAgainStartsFromTheEnteredLoadCurrent) {
   // Back from the wire-diameter window and Next again must not compute the
   // secondary wire from |I1 - previous result|.
-  for (const TDeviceKind kind : {TDeviceKind::AutoStepDown, TDeviceKind::AutoStepUp,
-                                 TDeviceKind::StepDown}) {
+  for (const TDeviceKind kind :
+       {TDeviceKind::AutoStepDown, TDeviceKind::AutoStepUp, TDeviceKind::StepDown}) {
     TDesign once;
     EstimateCore(once, kind == TDeviceKind::AutoStepUp ? 240 : 127, 1, 220, kind, TCooling::Good);
     TDesign twice = once;
@@ -163,27 +205,55 @@ TEST_P(CalculateWindingsFailure, StopsAtTheFailingStep) {
   EXPECT_EQ(ChangedFields(before, d), c.written);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CalculateWindingsFailure,
-    ::testing::Values(
-        // A negative mains voltage makes I1 negative: the root at d1 fails.
-        WindingsFailure{"NegativeMainsStepDown", TDeviceKind::StepDown, 12, 2, -220, 3.2,
-                        WindingsFailure::Invalid, {"CoreArea"}},
-        WindingsFailure{"NegativeMainsAutoStepDown", TDeviceKind::AutoStepDown, 12, 2, -220, 3.2,
-                        WindingsFailure::Invalid, {"CoreArea", "SecondaryCurrent"}},
-        // A negative load current (with a negative voltage) fails at d2.
-        WindingsFailure{"NegativeLoadCurrent", TDeviceKind::StepUp, -12, -2, 220, 3.2,
-                        WindingsFailure::Invalid, {"CoreArea", "PrimaryWireDiameter"}},
-        // Infinite mains: d1 = 0, w1 infinite, then infinity / infinity.
-        WindingsFailure{"InfiniteMains", TDeviceKind::StepDown, 12, 2, kInf, 3.2,
-                        WindingsFailure::Invalid,
-                        {"CoreArea", "PrimaryWireDiameter", "SecondaryWireDiameter",
-                         "PrimaryTurns"}},
-        // A vanishingly small core: the turns overflow when stored.
-        WindingsFailure{"TinyCore", TDeviceKind::StepDown, 12, 2, 220, 1e-320,
-                        WindingsFailure::Overflow,
-                        {"CoreArea", "PrimaryWireDiameter", "SecondaryWireDiameter"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CalculateWindingsFailure,
+                         ::testing::Values(
+                             // A negative mains voltage makes I1 negative: the root at d1 fails.
+                             WindingsFailure{"NegativeMainsStepDown",
+                                             TDeviceKind::StepDown,
+                                             12,
+                                             2,
+                                             -220,
+                                             3.2,
+                                             WindingsFailure::Invalid,
+                                             {"CoreArea"}},
+                             WindingsFailure{"NegativeMainsAutoStepDown",
+                                             TDeviceKind::AutoStepDown,
+                                             12,
+                                             2,
+                                             -220,
+                                             3.2,
+                                             WindingsFailure::Invalid,
+                                             {"CoreArea", "SecondaryCurrent"}},
+                             // A negative load current (with a negative voltage) fails at d2.
+                             WindingsFailure{"NegativeLoadCurrent",
+                                             TDeviceKind::StepUp,
+                                             -12,
+                                             -2,
+                                             220,
+                                             3.2,
+                                             WindingsFailure::Invalid,
+                                             {"CoreArea", "PrimaryWireDiameter"}},
+                             // Infinite mains: d1 = 0, w1 infinite, then infinity / infinity.
+                             WindingsFailure{"InfiniteMains",
+                                             TDeviceKind::StepDown,
+                                             12,
+                                             2,
+                                             kInf,
+                                             3.2,
+                                             WindingsFailure::Invalid,
+                                             {"CoreArea", "PrimaryWireDiameter",
+                                              "SecondaryWireDiameter", "PrimaryTurns"}},
+                             // A vanishingly small core: the turns overflow when stored.
+                             WindingsFailure{
+                                 "TinyCore",
+                                 TDeviceKind::StepDown,
+                                 12,
+                                 2,
+                                 220,
+                                 1e-320,
+                                 WindingsFailure::Overflow,
+                                 {"CoreArea", "PrimaryWireDiameter", "SecondaryWireDiameter"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CalculateWindings, InfiniteMainsLeavesTheTurnsInfinite) {
   TDesign d;

@@ -158,8 +158,9 @@ void CheckStage(std::size_t stage, const TDesign& before, const TDesign& after,
   for (const std::string_view name : changed)
     FUZZ_CHECK(Contains(allowed, name),
                what << " and changed " << name << " (all changed: " << Listed(changed) << ")");
-  // Only the autotransformer kinds replace the load current.
-  if (stage == 1 && (kind == TDeviceKind::StepDown || kind == TDeviceKind::StepUp))
+  // Only the step-down autotransformer replaces the load current: its
+  // secondary is the shared part of the winding.
+  if (stage == 1 && kind != TDeviceKind::AutoStepDown)
     FUZZ_CHECK(!Contains(changed, "SecondaryCurrent"), what << " and replaced SecondaryCurrent");
 
   // An invalid operation always ends the stage: no field is ever NaN.

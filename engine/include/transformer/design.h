@@ -27,7 +27,7 @@ enum class TStageResult {
 // the previous pass until their own stage runs again.
 struct TDesign {
   double SecondaryVoltage = 0;        //  1 U2, V
-  double SecondaryCurrent = 0;        //  2 I2, A; |I1 - I2| after stage 2 for autotransformers
+  double SecondaryCurrent = 0;        //  2 I2, A; |I1 - I2| after stage 2 for AutoStepDown
   double SecondaryPower = 0;          //  3 P2 = U2 * I2, VA
   double PrimaryPower = 0;            //  4 P1, VA
   double Efficiency = 0;              //  5 %, from P2
@@ -57,7 +57,7 @@ struct TDesign {
   double CoreArea = 0;                // 29 core actually used, cm2
 
  private:
-  // Stage 2 replaces SecondaryCurrent in place for the autotransformer kinds.
+  // Stage 2 replaces SecondaryCurrent in place for the step-down autotransformer.
   // It keeps the entered load current here, so that running it again (after
   // Back from the wire-diameter window) starts from the entry, not from its own
   // previous result. Stage 1 clears the mark whenever it stores a new entry.

@@ -1,0 +1,342 @@
+// The winding sheet: what a winder needs at the winding machine, worked out
+// from a design whose four stages all answered Accepted.
+//
+// The stages end with fractional turns and layers and a yes or no for the
+// former. The sheet takes the design record, the core and a few settings and
+// gives, for each winding, the whole turns, the layers as they are wound, the
+// wire's length, its copper, resistance and mass, and the current density it
+// really carries; for the transformer the copper loss, the output off load and
+// under full load, and the secondary turns that give U2 under load.
+//
+//   core area S --table core or square stack--> a, b --former wall--> a′, b′
+//   turns, insulated wire, c  --> whole turns N, turns per layer n, layers
+//   layers, a′, b′, insulation --> length of each winding (leads included)
+//   insulated wire --standard wire table--> bare copper --> R20, R(θ), mass
+//   currents, R(θ), whole turns --> copper loss, off-load and full-load output
+//
+// This sits beside the calculation, like the standard wire and core tables:
+// the stages never read it and it writes nothing into the design record.
+// Every figure comes from finite, positive inputs within a sane range, in
+// plain floating-point arithmetic (80-bit within a figure, each figure
+// rounded to a double when it is stored in the sheet, later figures reading
+// the stored one), with only +, −, ×, ÷, square root, floor and ceiling, so
+// that the figures are the same bits wherever long double is the x87 format.
+// It never throws and raises no floating-point error; what it cannot work
+// out, it answers with a status and no figures.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "transformer/design.h"
+#include "transformer/standard_core.h"
+#include "transformer/standard_wire.h"
+
+namespace transformer {
+
+// mm of wire left free at each end of a winding for its lead out of the
+// former: an allowance of this program, not a figure of a standard; the user
+// sets it.
+inline constexpr double kDefaultLeadLength = 100;
+
+// °C: the temperature of the copper under full load at which the hot
+// resistances, the loss and the full-load output are given. 75 °C is the
+// reference temperature at which IEC 60076-1 states a power transformer's
+// load loss; a small transformer's copper may run hotter or cooler, so the
+// user sets it.
+inline constexpr double kDefaultWorkingTemperature = 75;
+
+// The range the sheet computes for. Each number it reads, in its own unit
+// (mm, cm², V, A, VA, A/mm²), lies between kSheetSmallest and kSheetLargest;
+// a winding has at most kSheetMaxWholeTurns whole turns in at most
+// kSheetMaxLayers layers; the working temperature lies between the two
+// limits below. Within these every figure stays a finite double.
+inline constexpr double kSheetSmallest = 1e-9;
+inline constexpr double kSheetLargest = 1e9;
+inline constexpr double kSheetMaxWholeTurns = 1e7;
+inline constexpr double kSheetMaxLayers = 1e5;
+// °C: the hottest thermal class of winding insulation that IEC 60085 names
+// is 250; below −60 °C no mains transformer is run.
+inline constexpr double kSheetLowestTemperature = -60;
+inline constexpr double kSheetHighestTemperature = 250;
+
+struct TSheetSettings {
+  // mm: the core's centre leg a and stack b, in place of the table core's or
+  // the square stack assumed from the core area.
+  std::optional<double> CentreLeg = std::nullopt, Stack = std::nullopt;
+  double FormerWall = kDefaultFormerWall;  // mm, between the leg and the first layer
+  double LeadLength = kDefaultLeadLength;  // mm at each end of each winding
+  double WorkingTemperature = kDefaultWorkingTemperature;  // °C of the copper under full load
+  // mm: the bare copper of a winding whose insulated wire is no table wire.
+  std::optional<double> PrimaryBare = std::nullopt, SecondaryBare = std::nullopt;
+};
+
+enum class TSheetStatus {
+  Ready,                   // every figure is computed
+  UnknownKind,             // the kind is none of the four
+  NotFinite,               // Cause is NaN or infinite
+  NotPositive,             // Cause is zero or negative where it must be above zero
+  Negative,                // Cause is negative where zero is allowed (former wall, leads,
+                           // the step-down autotransformer's shared-part current)
+  BeyondRange,             // Cause lies beyond the range above
+  DesignDidNotFit,         // the fit check's fractional build exceeds h: no accepted design
+  TurnWiderThanLayer,      // 0.9 c does not hold one turn of Cause, an insulated wire
+  BareWiderThanInsulated,  // Cause, a bare diameter, is wider than its insulated wire
+};
+
+// What a status other than Ready is about: a field of the design record, a
+// setting, or a count the sheet works out.
+enum class TSheetInput {
+  None,
+  // fields of the design record
+  SecondaryVoltage,
+  SecondaryCurrent,
+  SecondaryPower,
+  PrimaryCurrent,
+  PrimaryTurns,
+  PrimaryVoltage,
+  SecondaryTurns,
+  PrimaryWireDiameter,
+  SecondaryWireDiameter,
+  CurrentDensity,
+  FormerC,
+  PrimaryWireInsulated,
+  SecondaryWireInsulated,
+  InsulationThickness,
+  TotalBuildUp,
+  FormerH,
+  CoreArea,
+  // settings
+  CentreLeg,
+  Stack,
+  FormerWall,
+  LeadLength,
+  WorkingTemperature,
+  PrimaryBare,
+  SecondaryBare,
+  // worked out by the sheet
+  LoadCurrent,
+  PrimaryLayers,
+  SecondaryLayers,
+};
+
+// Where the core's centre leg a or stack b came from.
+enum class TCoreDimensionOrigin {
+  TableCore,           // the standard core whose section equals the core area
+  AssumedSquareStack,  // a = b = √(100 S): the core area is no table core's section
+  Setting,             // TSheetSettings::CentreLeg or Stack
+};
+
+// Where a winding's bare copper diameter came from.
+enum class TBareDiameterOrigin {
+  StandardWireGrade1,  // the insulated diameter is a table wire's largest with grade 1 enamel
+  StandardWireGrade2,  // the same with grade 2 enamel
+  Setting,             // TSheetSettings::PrimaryBare or SecondaryBare
+  Calculated,          // the stage's calculated diameter: an assumption
+};
+
+// The current a winding carries, by the kind.
+enum class TWindingCurrentOrigin {
+  PrimaryCurrent,  // I1: a two-winding primary, the step-down autotransformer's series part
+  LoadCurrent,     // I2: a two-winding secondary, the step-up autotransformer's series part
+  SharedPart,      // |I1 − I2|: the part of an autotransformer winding shared by input and output
+};
+
+// Where the load current I2 came from.
+enum class TLoadCurrentOrigin {
+  Entered,           // SecondaryCurrent, which holds the entry for this kind
+  PowerOverVoltage,  // SecondaryPower / SecondaryVoltage: stage 2 has replaced SecondaryCurrent
+                     // by |I1 − I2| for the step-down autotransformer
+};
+
+// The assumptions a sheet rests on.
+enum class TSheetAssumption : std::uint8_t {
+  SharpCorners,    // the former's section a′ × b′ taken with sharp corners
+  SquareStack,     // a = b = √(100 S): no table core, no setting
+  CalculatedBare,  // a winding's copper taken at its calculated diameter
+  ResistiveLoad,   // full-load output: a resistive load at the design's currents,
+                   // magnetising current and leakage neglected
+  DesignCurrents,  // the turns for U2 under load keep the design's currents
+};
+
+class TSheetAssumptions {
+ public:
+  bool Has(TSheetAssumption a) const { return (bits_ >> static_cast<unsigned>(a)) & 1u; }
+  void Add(TSheetAssumption a) { bits_ |= 1u << static_cast<unsigned>(a); }
+
+ private:
+  std::uint32_t bits_ = 0;
+};
+
+// One winding as it is wound. Counts are whole numbers held in doubles.
+struct TSheetWinding {
+  double DesignTurns = 0;        // the stage's fractional turns
+  double WholeTurns = 0;         // N: the design's turns rounded up
+  double TurnsPerLayer = 0;      // n = ⌊0.9 c / d_ins⌋, what one layer holds
+  double Layers = 0;             // ⌈N / n⌉
+  double LastLayerTurns = 0;     // N − (layers − 1) n; equal to n when the last layer is full
+  double Build = 0;              // mm: layers × d_ins
+  double InsulatedDiameter = 0;  // mm: the wire at hand
+  double BareDiameter = 0;       // mm: its copper
+  TBareDiameterOrigin BareOrigin = TBareDiameterOrigin::Calculated;
+  const TStandardWire* Wire = nullptr;  // the table wire, for the two StandardWire origins
+  double Length = 0;                    // m of wire, both leads included
+  double CopperArea = 0;                // mm²: π d² / 4 of the bare copper
+  double Resistance20 = 0;              // Ω at 20 °C: what the winder measures
+  double ResistanceHot = 0;             // Ω at the working temperature
+  double Mass = 0;                      // g of copper
+  double Current = 0;                   // A the winding carries at full load
+  TWindingCurrentOrigin CurrentOrigin = TWindingCurrentOrigin::PrimaryCurrent;
+  double CurrentDensity = 0;  // A/mm²: Current / CopperArea, beside the design's j
+  double Loss = 0;            // W: Current² × ResistanceHot
+};
+
+enum class TOutputTurnsStatus {
+  Found,           // the secondary with the turns found, and the figures with them
+  NotWithinReach,  // no whole number of secondary turns up to kSheetMaxWholeTurns gives U2
+                   // under load (each added turn lowers the output or adds too little):
+                   // the figures are zero
+};
+
+// The secondary rewound with the least whole turns whose full-load output is
+// at least U2; the primary as it is.
+struct TOutputTurns {
+  TOutputTurnsStatus Status = TOutputTurnsStatus::NotWithinReach;
+  TSheetWinding Secondary;      // the secondary with these turns: layers, length, resistances
+  double TotalBuild = 0;        // mm, with the primary's build and the insulation
+  bool WholeLayersFit = false;  // TotalBuild ≤ h
+  double CopperLoss = 0;        // W
+  double OffLoadOutput = 0;     // V
+  double FullLoadOutput = 0;    // V, at least U2
+};
+
+struct TWindingSheet {
+  TSheetStatus Status = TSheetStatus::NotFinite;  // MakeWindingSheet sets it
+  TSheetInput Cause = TSheetInput::None;          // what Status is about; None when Ready
+  TSheetAssumptions Assumptions;
+
+  // The core and the former.
+  double CentreLeg = 0, Stack = 0;  // mm: a and b
+  TCoreDimensionOrigin CentreLegOrigin = TCoreDimensionOrigin::AssumedSquareStack;
+  TCoreDimensionOrigin StackOrigin = TCoreDimensionOrigin::AssumedSquareStack;
+  const TStandardCore* Core = nullptr;  // the table core whose section is the core area, if any
+  double FormerWall = 0;                // mm: w
+  double FormerOuterA = 0, FormerOuterB = 0;  // mm: a′ = a + 2w, b′ = b + 2w
+  double LeadLength = 0;                      // mm at each end of each winding
+  double WorkingTemperature = 0;              // °C
+
+  // The windings, the primary wound first, then the insulation, then the secondary.
+  TSheetWinding Primary, Secondary;
+  double InsulationThickness = 0;  // mm, between the windings
+  double TotalBuild = 0;           // mm: primary build + insulation + secondary build
+  double FormerH = 0;              // mm
+  bool WholeLayersFit = false;     // TotalBuild ≤ h; false: whole layers overfill h
+                                   // though the fit check's fractional ones fit
+  double FitCheckBuild = 0;        // mm: the fit check's own fractional total, ≤ h
+
+  // Currents, loss and output.
+  double LoadCurrent = 0;  // A: I2
+  TLoadCurrentOrigin LoadCurrentOrigin = TLoadCurrentOrigin::Entered;
+  double DesignCurrentDensity = 0;  // A/mm²: the design's j
+  double CopperLoss = 0;            // W at the working temperature, both windings
+  double OffLoadOutput = 0;         // V from the whole turns
+  double FullLoadOutput = 0;        // V: OffLoadOutput − CopperLoss / I2 (may be below zero)
+  // % of the full-load output: (off − full) / full × 100; none when the
+  // full-load output is below 1 % of the off-load one, where a resistive
+  // model of the drop says nothing useful.
+  std::optional<double> Regulation;
+  TOutputTurns TurnsForOutput;
+};
+
+// The sheet of an accepted design for the given kind.
+//
+// The caller passes the record as it stands after CheckWindingFit answered
+// Accepted for it. The sheet reads U1, U2, I1, the secondary current, P2 (for
+// AutoStepDown), both turns, the calculated diameters (only where they stand
+// for the bare copper), j, c, both insulated diameters, the insulation, the
+// fit check's TotalBuildUp, h and S. It tests, in this order, and answers the
+// first failure (figures zero, Cause naming the input):
+//   1. the kind is one of the four                        -> UnknownKind
+//   2. each field it reads, in the record's order: finite -> NotFinite;
+//      above zero (SecondaryCurrent of AutoStepDown, the shared part's
+//      current, may be zero) -> NotPositive; within kSheetSmallest ..
+//      kSheetLargest, the turns within kSheetMaxWholeTurns -> BeyondRange
+//   3. TotalBuildUp ≤ FormerH, the fit check's verdict   -> DesignDidNotFit
+//   4. the settings in declared order: finite, a, b and the bare diameters
+//      above zero, the wall and the leads not negative, each within range
+//      (the temperature within its own limits)
+//   5. the core's a and b, the load current I2 (within range)
+//   6. each winding's layers: 0.9 c holds a turn (TurnWiderThanLayer),
+//      at most kSheetMaxLayers layers (BeyondRange)
+//   7. each winding's bare diameter: a calculated one finite, above zero and
+//      within range; none wider than its insulated wire
+//
+// The figures:
+//   a, b: the table core's when S equals CoreSection of a table core exactly
+//     (the first such core in the order of TCoreFamily and of its table),
+//     else √(100 S) each; a setting overrides each. a′ = a + 2w, b′ = b + 2w.
+//   N = ⌈turns⌉; n = ⌊0.9 c / d_ins⌋ with 0.9 c / d_ins worked and rounded as
+//     the fit check stores it (so n = ⌊PrimaryTurnsPerLayer⌋ of the record);
+//     layers ⌈N / n⌉; build = layers × d_ins; total = B1 + i + B2.
+//   A turn of layer k is 2(a′ + b′) + 2π (k − ½) d1_ins on the primary and
+//     2(a′ + b′) + 2π (B1 + i + (k − ½) d2_ins) on the secondary; a winding's
+//     length is the sum over its turns plus two leads.
+//   Bare copper: the nominal diameter of the table wire whose largest overall
+//     diameter (grade 1 or 2) equals the insulated diameter, see
+//     MatchStandardWire; else the setting; else the calculated diameter.
+//   R20 = ρ L / A with ρ = 1/58 Ω·mm²/m; R(θ) = R20 (1 + 0.00393 (θ − 20));
+//     mass = 8.89 g/cm³ × A × L.
+//   Currents: StepDown, StepUp: primary I1, secondary I2. AutoStepDown:
+//     primary (series) I1, secondary (shared) SecondaryCurrent = |I1 − I2|.
+//     AutoStepUp: primary (shared) |I1 − I2|, secondary (series) I2.
+//     I2 is SecondaryCurrent, for AutoStepDown SecondaryPower / SecondaryVoltage.
+//   Loss Σ I² R(θ). Off-load output: U1 N2 / N1 (two windings),
+//     U1 N2 / (N1 + N2) (AutoStepDown), U1 (N1 + N2) / N1 (AutoStepUp).
+//     Full-load output = off-load − loss / I2.
+//   Turns for U2: the least whole N2 whose full-load output, with that
+//     secondary's length and resistance, is at least U2: from the turns that
+//     give U2 off load, each round takes the turns that give U2 plus the drop
+//     of the previous round, until a round keeps the turns (at most 64 rounds).
+//
+// The first worked example (220 V to 12 V at 2 A, StepDown, good cooling) on
+// EI 75 (6.25 cm²) with the grade-2 standard wires 0.266 and 0.989 mm, h 11,
+// c 34.5, insulation 2, default settings (figures rounded here; the engine's
+// tests hold them to 1e-12, derived independently):
+//   a = b = 25 mm (EI 75), a′ = b′ = 27 mm
+//   primary    1296 turns (1295.23), 116 a layer, 12 layers, the last 20;
+//              build 3.192 mm; 152.28 m of 0.224 mm copper; R20 66.62 Ω,
+//              R75 81.03 Ω; 53.35 g; 0.128 A at 3.25 A/mm² (j 3.75)
+//   secondary  71 turns (70.65), 31 a layer, 3 layers, the last 9; build
+//              2.967 mm; 10.71 m of 0.900 mm; R20 0.2902 Ω, R75 0.3530 Ω;
+//              60.57 g; 2 A at 3.14 A/mm²
+//   total build 8.159 mm in h 11 (the fit check's fractional 7.177 mm)
+//   copper loss 2.739 W; output 12.05 V off load, 10.68 V under full load,
+//   regulation 12.8 %; U2 under load takes 80 secondary turns (3 layers,
+//   12.11 m, 12.12 V under load), still 8.159 mm in all.
+TWindingSheet MakeWindingSheet(const TDesign& design, TDeviceKind kind,
+                               const TSheetSettings& settings);
+
+// The table wire whose largest overall diameter, with grade 1 or grade 2
+// enamel, equals an insulated diameter exactly. Where the value is the
+// overall diameter of more than one row (of two wires, or of both grades of
+// one), the thinnest nominal diameter wins, and of one wire grade 1: the
+// thinner copper has the higher resistance, so the sheet never promises less
+// drop or loss than the wire may give. Wire is nullptr when no row matches.
+//   0.266 -> 0.224, grade 2      0.252 -> 0.224, grade 1
+//   0.989 -> 0.900, grade 2      0.27  -> none
+struct TStandardWireMatch {
+  const TStandardWire* Wire = nullptr;
+  int Grade = 0;  // 1 or 2; 0 when none
+};
+TStandardWireMatch MatchStandardWire(std::span<const TStandardWire> wires,
+                                     double insulatedDiameter);
+
+// What a winding measures at room temperature t (°C) when it measures
+// resistance20 Ω at 20 °C: R_t = R20 (234.5 + t) / 254.5, annealed copper
+// after IEC 60028 (its resistance would vanish at −234.5 °C). To compare the
+// ohmmeter's reading at t with the sheet's Resistance20.
+//   (10, 20) -> 10      (254.5, 25) -> 259.5      (10, -234.5) -> 0
+double ResistanceAtRoomTemperature(double resistance20, double roomTemperature);
+
+}  // namespace transformer

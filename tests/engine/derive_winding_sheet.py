@@ -1,0 +1,399 @@
+#!/usr/bin/env python3
+"""Derives the expected figures of the table in winding_sheet_test.cpp.
+
+Each row is a design typed through the four windows (entries, kind, cooling)
+and the sheet's settings. The script works the design out again on its own:
+the stages' formulas in Python's doubles (their powers and roots agree with
+the engine's 80-bit ones to about 1e-16, far inside the test's tolerance),
+then the sheet in exact fractions, with pi and the square root to 40 digits.
+It does not use the engine's shortcuts: a winding's length is summed layer by
+layer, and the secondary turns that give U2 under load are found by trying
+every whole number of turns from one upwards.
+
+The whole numbers (turns, turns per layer, layers, the turns for U2) must not
+hang on a rounding: the script refuses a row where a quotient it rounds lies
+within 1e-9 of a whole number without being one, or where the full-load
+output of the turns it finds lies within 1e-9 of U2.
+
+Python 3 standard library only.
+  derive_winding_sheet.py               print the table rows
+  derive_winding_sheet.py --check FILE  fail unless FILE holds these rows
+  derive_winding_sheet.py --update FILE replace the rows in FILE
+"""
+
+import csv
+import math
+import sys
+import textwrap
+from decimal import Decimal, getcontext
+from fractions import Fraction
+from pathlib import Path
+
+BEGIN = "// ---- rows written by tests/engine/derive_winding_sheet.py; do not edit ----\n"
+END = "// ---- end of the written rows ----\n"
+
+DATA = Path(__file__).resolve().parent.parent.parent / "engine" / "data"
+getcontext().prec = 40
+PI = Fraction(Decimal("3.141592653589793238462643383279502884197"))
+RHO = Fraction(1, 58)  # ohm mm2 / m at 20 degC, annealed copper
+ALPHA = Fraction("0.00393")  # 1 / K at 20 degC
+DENSITY = Fraction("8.89")  # g / cm3
+MARGIN = Fraction(1, 10**9)
+
+
+def sqrt(x):
+    """The square root of a fraction, to 40 digits."""
+    return Fraction((Decimal(x.numerator) / Decimal(x.denominator)).sqrt())
+
+
+def data_rows(name):
+    with open(DATA / name, encoding="utf-8-sig") as file:
+        return list(csv.DictReader(line for line in file if not line.startswith("#")))
+
+
+CORES = [(row["designation"], float(row["a_mm"]), float(row["b_mm"]))
+         for row in data_rows("cores_ei.csv")]
+WIRES = [(float(row["nominal_mm"]), float(row["max_overall_grade1_mm"]),
+          float(row["max_overall_grade2_mm"])) for row in data_rows("standard_wires.csv")]
+
+
+# --- The four stages ------------------------------------------------------------
+
+def design(kind, cooling, u2, i2, u1, s, d1_ins, d2_ins, h, c, insulation):
+    """The record after the four stages, as doubles."""
+    p2 = u2 * i2
+    if p2 > 70:
+        eff = 96.3686916 + (-532.2966436 / p2)
+        b = p2 ** -0.1078158 * 2.2131274
+    else:
+        eff = p2 ** 0.0412554 * 74.7738214
+        b = (-4.7839506e-8 * p2 ** 4 + 1.1141975e-5 * p2 ** 3 - 0.00094583333 * p2 ** 2
+             + 0.0362932 * p2 + 0.8209877)
+    if kind in ("StepDown", "StepUp"):
+        i1 = p2 / (eff / 100) / u1
+    else:
+        i1 = p2 / ((eff / 100) * u1)
+    j = p2 ** -0.3040894 * 9.8612333
+
+    def turns(u):
+        return 100 * u / (2.22 * b * s)
+
+    if kind == "AutoStepDown":
+        shared = abs(i1 - i2)
+        d1, d2 = 1.13 * math.sqrt(i1 / j), 1.13 * math.sqrt(shared / j)
+        w2 = turns(u2)
+        w1 = turns(u1) - w2
+        secondary_current = shared
+    elif kind == "AutoStepUp":
+        d1, d2 = 1.13 * math.sqrt(abs(i1 - i2) / j), 1.13 * math.sqrt(abs(i2) / j)
+        w2, w1 = turns(u2 - u1), turns(u1)
+        secondary_current = i2
+    else:
+        d1, d2 = 1.13 * math.sqrt(i1 / j), 1.13 * math.sqrt(i2 / j)
+        w1 = turns(u1)
+        w2 = w1 * u2 / u1
+        secondary_current = i2
+    w1 *= 1.1 if d1 < 0.2 else 1.05
+    w2 *= 1.1 if d2 < 0.2 else 1.05
+    total = w1 / (0.9 * c / d1_ins) * d1_ins + w2 / (0.9 * c / d2_ins) * d2_ins + insulation
+    if total > h:
+        raise ValueError(f"the design does not fit: {total} > {h}")
+    return dict(U1=u1, U2=u2, I1=i1, I2=i2, SecondaryCurrent=secondary_current, P2=p2, j=j,
+                w1=w1, w2=w2, d1=d1, d2=d2, TotalBuildUp=total)
+
+
+# --- The sheet --------------------------------------------------------------------
+
+def whole_up(x, what):
+    """x rounded up to a whole number, x not within the margin of one."""
+    x = Fraction(x)
+    if x.denominator != 1 and abs(x - round(x)) < MARGIN:
+        raise ValueError(f"{what} = {float(x)} is too near a whole number")
+    return math.ceil(x)
+
+
+def whole_down(x, what):
+    x = Fraction(x)
+    if x.denominator != 1 and abs(x - round(x)) < MARGIN:
+        raise ValueError(f"{what} = {float(x)} is too near a whole number")
+    return math.floor(x)
+
+
+def layers_of(turns, per_layer):
+    """The number of turns in each layer, first to last."""
+    counts = []
+    while turns > 0:
+        counts.append(min(per_layer, turns))
+        turns -= counts[-1]
+    return counts
+
+
+def winding(turns, per_layer, d_ins, bare, current, perimeter, base, lead, hot):
+    counts = layers_of(turns, per_layer)
+    length_mm = sum(count * (perimeter + 2 * PI * (base + (k - Fraction(1, 2)) * d_ins))
+                    for k, count in enumerate(counts, start=1)) + 2 * lead
+    length = length_mm / 1000
+    area = PI * bare * bare / 4
+    r20 = RHO * length / area
+    r_hot = r20 * hot
+    return dict(WholeTurns=turns, TurnsPerLayer=per_layer, Layers=len(counts),
+                LastLayerTurns=counts[-1], Build=len(counts) * d_ins, Length=length, Bare=bare,
+                R20=r20, RHot=r_hot, Mass=DENSITY * area * length, Current=current,
+                Density=current / area, Loss=current * current * r_hot)
+
+
+def off_load(kind, u1, n1, n2):
+    if kind == "AutoStepDown":
+        return u1 * n2 / (n1 + n2)
+    if kind == "AutoStepUp":
+        return u1 * (n1 + n2) / n1
+    return u1 * n2 / n1
+
+
+def bare_of(d_ins, setting, calculated):
+    for nominal, grade1, grade2 in WIRES:  # thinnest first
+        if d_ins == grade1:
+            return Fraction(nominal), "StandardWireGrade1"
+        if d_ins == grade2:
+            return Fraction(nominal), "StandardWireGrade2"
+    if setting is not None:
+        return Fraction(setting), "Setting"
+    return Fraction(calculated), "Calculated"
+
+
+def sheet(row):
+    kind = row["kind"]
+    entries = {k: Fraction(v) for k, v in row["entries"].items()}
+    settings = row.get("settings", {})
+    record = design(kind, row["cooling"], *(float(row["entries"][k]) for k in (
+        "u2", "i2", "u1", "S", "d1", "d2", "h", "c", "insulation")))
+    s, c = float(row["entries"]["S"]), entries["c"]
+    d1_ins, d2_ins, insulation = entries["d1"], entries["d2"], entries["insulation"]
+
+    core = next((name for name, a, b in CORES if a * b / 100 == s), None)
+    side = sqrt(100 * Fraction(s))
+    table = {name: (Fraction(a), Fraction(b)) for name, a, b in CORES}
+
+    def dimension(key, index):
+        if key in settings:
+            return Fraction(settings[key]), "Setting"
+        if core is not None:
+            return table[core][index], "TableCore"
+        return side, "AssumedSquareStack"
+
+    a, a_origin = dimension("CentreLeg", 0)
+    b, b_origin = dimension("Stack", 1)
+    wall = Fraction(settings.get("FormerWall", "1"))
+    lead = Fraction(settings.get("LeadLength", "100"))
+    theta = Fraction(settings.get("WorkingTemperature", "75"))
+    hot = 1 + ALPHA * (theta - 20)
+    perimeter = 2 * ((a + 2 * wall) + (b + 2 * wall))
+
+    u1, u2 = Fraction(record["U1"]), Fraction(record["U2"])
+    i1 = Fraction(record["I1"])
+    if kind == "AutoStepDown":
+        load = Fraction(record["P2"]) / u2
+        currents = (i1, Fraction(record["SecondaryCurrent"]))
+    elif kind == "AutoStepUp":
+        load = Fraction(record["I2"])
+        currents = (abs(i1 - load), load)
+    else:
+        load = Fraction(record["I2"])
+        currents = (i1, load)
+
+    n1 = whole_up(record["w1"], "primary turns")
+    n2 = whole_up(record["w2"], "secondary turns")
+    per1 = whole_down(Fraction(9, 10) * c / d1_ins, "primary turns per layer")
+    per2 = whole_down(Fraction(9, 10) * c / d2_ins, "secondary turns per layer")
+    bare1, origin1 = bare_of(float(row["entries"]["d1"]), settings.get("PrimaryBare"),
+                             record["d1"])
+    bare2, origin2 = bare_of(float(row["entries"]["d2"]), settings.get("SecondaryBare"),
+                             record["d2"])
+
+    current_origins = {"StepDown": ("PrimaryCurrent", "LoadCurrent"),
+                       "StepUp": ("PrimaryCurrent", "LoadCurrent"),
+                       "AutoStepDown": ("PrimaryCurrent", "SharedPart"),
+                       "AutoStepUp": ("SharedPart", "LoadCurrent")}[kind]
+    primary = winding(n1, per1, d1_ins, bare1, currents[0], perimeter, 0, lead, hot)
+    base2 = primary["Build"] + insulation
+
+    def secondary_with(turns):
+        return winding(turns, per2, d2_ins, bare2, currents[1], perimeter, base2, lead, hot)
+
+    secondary = secondary_with(n2)
+    h = entries["h"]
+    total = primary["Build"] + insulation + secondary["Build"]
+    loss = primary["Loss"] + secondary["Loss"]
+    off = off_load(kind, u1, n1, n2)
+    full = off - loss / load
+    regulation = (off - full) / full * 100 if full >= off / 100 else None
+
+    def full_load(turns):
+        w = secondary_with(turns)
+        return off_load(kind, u1, n1, turns) - (primary["Loss"] + w["Loss"]) / load, w
+
+    output = None
+    if kind == "AutoStepDown" and u1 - primary["Loss"] / load <= u2:
+        # U1 N2 / (N1 + N2) < U1 and the drop is at least the primary's loss
+        # over I2: no number of turns reaches U2.
+        pass
+    else:
+        previous = None
+        for turns in range(1, 10**6):
+            value, w = full_load(turns)
+            if value >= u2:
+                if value - u2 < MARGIN * u2 or (previous is not None and u2 - previous < MARGIN * u2):
+                    raise ValueError("the full-load output is too near U2")
+                output = dict(turns=turns, winding=w, full=value,
+                              total=primary["Build"] + insulation + w["Build"])
+                break
+            previous = value
+        else:
+            raise ValueError("no turns for U2 found by the scan")
+
+    return dict(core=core, a=a, a_origin=a_origin, b=b, b_origin=b_origin,
+                primary=dict(primary, origin=origin1, current_origin=current_origins[0]),
+                secondary=dict(secondary, origin=origin2, current_origin=current_origins[1]),
+                total=total, fits=total <= h, load=load, loss=loss, off=off, full=full,
+                regulation=regulation, output=output)
+
+
+# --- The rows ---------------------------------------------------------------------
+
+FIRST = dict(u2="12", i2="2", u1="220", S="6.25", d1="0.266", d2="0.989", h="11", c="34.5",
+             insulation="2")
+
+ROWS = [
+    dict(name="FirstExampleOnEI75", why="220 V to 12 V at 2 A on EI 75 with the grade-2 standard "
+         "wires 0.266 and 0.989 mm (0.224 and 0.900 bare), default settings.",
+         kind="StepDown", cooling="Good", entries=FIRST),
+    dict(name="WholeLayersOverfillH", why="The same on a former 8 mm deep: the fit check's "
+         "fractional layers fit, the whole ones (8.159 mm) do not.",
+         kind="StepDown", cooling="Good", entries=dict(FIRST, h="8")),
+    dict(name="LastLayersFull", why="c 32: 108 primary turns a layer, 1296 turns in 12 full "
+         "layers.", kind="StepDown", cooling="Good", entries=dict(FIRST, c="32")),
+    dict(name="StepUpOnASquareStack", why="24 V at 5 A, poor cooling, on 12.9 cm2, no table "
+         "core: a = b = sqrt(1290) mm. The primary's 0.62 mm wire is no table wire, its copper "
+         "0.56 mm a setting; the secondary a grade-1 standard wire (1.670 mm for 1.600). Leads "
+         "of 50 mm, 90 degC.",
+         kind="StepUp", cooling="Poor",
+         entries=dict(u2="24", i2="5", u1="220", S="12.9", d1="0.62", d2="1.670", h="16", c="40",
+                      insulation="1"),
+         settings=dict(LeadLength="50", WorkingTemperature="90", PrimaryBare="0.56")),
+    dict(name="StepDownAutotransformer", why="220 V to 127 V at 1 A on 5.7 cm2 given as a 20 x "
+         "28.5 mm core; wires at hand 0.65 and 0.5 mm, no table wires: the calculated bare "
+         "diameters. c 45 holds exactly 81 turns of 0.5 mm a layer. No leads, 20 degC.",
+         kind="AutoStepDown", cooling="Good",
+         entries=dict(u2="127", i2="1", u1="220", S="5.7", d1="0.65", d2="0.5", h="20", c="45",
+                      insulation="2"),
+         settings=dict(CentreLeg="20", Stack="28.5", LeadLength="0", WorkingTemperature="20")),
+    dict(name="StepUpAutotransformer", why="200 V to 240 V at 1 A on EI 84 (7.84 cm2), grade-1 "
+         "standard wires for the shared primary (0.349 for 0.315) and the series secondary "
+         "(0.959 for 0.900), a former wall of 1.5 mm.",
+         kind="AutoStepUp", cooling="Good",
+         entries=dict(u2="240", i2="1", u1="200", S="7.84", d1="0.349", d2="0.959", h="12.5",
+                      c="39", insulation="1"),
+         settings=dict(FormerWall="1.5")),
+    dict(name="NoTurnsGiveU2UnderLoad", why="The step-down autotransformer wound with 0.05 mm "
+         "wire (grade 2, 0.066) on its series primary: the primary's loss alone drops more than "
+         "U1 - U2, so no secondary turns give 127 V under load.",
+         kind="AutoStepDown", cooling="Good",
+         entries=dict(u2="127", i2="1", u1="220", S="5.7", d1="0.066", d2="0.5", h="20", c="45",
+                      insulation="2")),
+]
+
+
+def number(x):
+    """A C++ literal: whole numbers plainly, others to 17 significant digits."""
+    x = Fraction(x)
+    if x.denominator == 1:
+        return str(x.numerator)
+    return repr(float(x))
+
+
+def quoted(name):
+    return '"' + name + '"' if name else "nullptr"
+
+
+def settings_literal(settings):
+    order = ["CentreLeg", "Stack", "FormerWall", "LeadLength", "WorkingTemperature",
+             "PrimaryBare", "SecondaryBare"]
+    return "{" + ", ".join(f".{key} = {settings[key]}" for key in order if key in settings) + "}"
+
+
+def winding_lines(w):
+    counts = ", ".join(number(w[k]) for k in (
+        "WholeTurns", "TurnsPerLayer", "Layers", "LastLayerTurns", "Build", "Length", "Bare"))
+    copper = ", ".join(number(w[k]) for k in ("R20", "RHot", "Mass"))
+    current = ", ".join(number(w[k]) for k in ("Current", "Density", "Loss"))
+    return [f"     {{{counts}, Bare::{w['origin']},",
+            f"      {copper},",
+            f"      Current::{w['current_origin']}, {current}}},"]
+
+
+def table():
+    lines = ["const TSheetCase kSheetCases[] = {"]
+    for row in ROWS:
+        try:
+            f = sheet(row)
+        except ValueError as error:
+            raise SystemExit(f"{row['name']}: {error}")
+        e = row["entries"]
+        out = f["output"]
+        regulation = number(f["regulation"]) if f["regulation"] is not None else "std::nullopt"
+        lines += [f"    // {line}" for line in textwrap.wrap(row["why"], 93)]
+        lines += [f"    {{\"{row['name']}\", {row['kind']}, {row['cooling']},",
+                  "     {" + ", ".join(e[k] for k in ("u2", "i2", "u1", "S", "d1", "d2", "h", "c",
+                                                      "insulation")) + "},",
+                  f"     {settings_literal(row.get('settings', {}))},",
+                  f"     {quoted(f['core'])}, Core::{f['a_origin']}, {number(f['a'])}, "
+                  f"Core::{f['b_origin']}, {number(f['b'])},"]
+        lines += winding_lines(f["primary"]) + winding_lines(f["secondary"])
+        lines += [f"     {number(f['total'])}, {'true' if f['fits'] else 'false'}, "
+                  f"{number(f['load'])}, {number(f['loss'])},",
+                  f"     {number(f['off'])}, {number(f['full'])}, {regulation},"]
+        if out:
+            fits = "true" if out["total"] <= Fraction(e["h"]) else "false"
+            lines += [f"     {{Found, {out['turns']}, {out['winding']['Layers']}, "
+                      f"{number(out['winding']['Length'])}, {number(out['winding']['R20'])},",
+                      f"      {number(out['full'])}, {number(out['total'])}, {fits}}}}},"]
+        else:
+            lines.append("     {NotWithinReach, 0, 0, 0, 0, 0, 0, false}},")
+    lines.append("};")
+    return "".join(line + "\n" for line in lines)
+
+
+def split(text, path):
+    begin, end = text.find(BEGIN), text.find(END)
+    if begin < 0 or end < begin:
+        raise SystemExit(f"{path}: no block of written rows")
+    return text[: begin + len(BEGIN)], text[begin + len(BEGIN): end], text[end:]
+
+
+def main(argv):
+    rows = table()
+    if len(argv) == 1:
+        sys.stdout.write(rows)
+        return 0
+    if len(argv) != 3 or argv[1] not in ("--check", "--update"):
+        sys.stderr.write(__doc__)
+        return 2
+    path = argv[2]
+    with open(path, encoding="utf-8") as file:
+        head, written, tail = split(file.read(), path)
+    if argv[1] == "--update":
+        with open(path, "w", encoding="utf-8") as file:
+            file.write(head + rows + tail)
+        return 0
+    if written != rows:
+        import difflib
+        sys.stdout.writelines(difflib.unified_diff(
+            written.splitlines(True), rows.splitlines(True), path + " (committed)",
+            "derive_winding_sheet.py (derived)"))
+        return 1
+    print(f"{path}: every row as derived")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
