@@ -221,8 +221,7 @@ TOutputTurns TurnsForOutput(TDeviceKind kind, const TDesign& d, const TWindingSh
 
 // The standard core whose section is exactly the core area, if any.
 const TStandardCore* TableCoreOf(double coreArea) {
-  for (const TCoreFamily family :
-       {TCoreFamily::ShellTape, TCoreFamily::ShellPlate, TCoreFamily::RodTape})
+  for (const TCoreFamily family : CoreFamiliesOf(TCoreType::Shell))
     for (const TStandardCore& core : StandardCores(family))
       if (CoreSection(core) == coreArea) return &core;
   return nullptr;

@@ -37,7 +37,9 @@ TEST(StandardCores, FirstWorkedExampleFromTheLoadAlone) {
   EXPECT_TRUE(json["standard_cores"]["rod"].items.empty());  // no rod-type table
   // EI 66's former (h = 11 - 1 - 0.5, c = 33 - 1 - 2) is too shallow for
   // 2530 turns of 0.266 mm and 138 of 0.989 mm; EI 75's takes them.
-  EXPECT_EQ(Walked(json), (std::vector<std::string>{"EI 66 NoFit", "EI 75 Accepted"}));
+  EXPECT_EQ(Walked(json), (std::vector<std::string>{"EI 66 NoFit", "EI 75 Fits"}));
+  EXPECT_TRUE(json["core_walk"]["walks"].boolean);
+  EXPECT_EQ(json["core_walk"]["choice"].text, "ForProposal");
   const JsonValue& first = json["core_walk"]["tried"].items[0];
   EXPECT_EQ(first["core_area"].text, "4.84");
   EXPECT_EQ(first["former_depth"].text, "9.5");
@@ -58,7 +60,7 @@ TEST(StandardCores, FirstWorkedExampleFromTheLoadAlone) {
         "  h: 11 (каркас сердечника EI 75)\n  c: 34.5 (каркас сердечника EI 75)\n",
         "Подбор сердечника EI\n"
         "  EI 66 (4.8 см²): обмотки не помещаются (h 9.5 мм, c 30.0 мм)\n"
-        "  EI 75 (6.3 см²): обмотки помещаются\n"})
+        "  EI 75 (6.3 см²): обмотки помещаются (h 11.0 мм, c 34.5 мм)\n"})
     EXPECT_NE(text.out.find(line), std::string::npos) << line << "\nin\n" << text.out;
 }
 
@@ -68,7 +70,7 @@ TEST(StandardCores, WalksUpUntilTheWindingsFitOrTheFamilyEnds) {
       RunTool(Joined({"--kind", "auto-step-up", "--u2", "300", "--i2", "0.1"}, kFromTheLoad));
   EXPECT_EQ(oneStep.exitCode, 0) << oneStep.err;
   EXPECT_EQ(Walked(ParsedJson(oneStep.out)),
-            (std::vector<std::string>{"EI 54 NoFit", "EI 60 Accepted"}));
+            (std::vector<std::string>{"EI 54 NoFit", "EI 60 Fits"}));
 
   // 240 V at 10 A: no core of the family holds the windings, the largest
   // included; the answer is the no-fit of the last.
@@ -86,21 +88,32 @@ TEST(StandardCores, WalksUpUntilTheWindingsFitOrTheFamilyEnds) {
       << text.out;
 }
 
-TEST(StandardCores, ACoreAreaGivenKeepsItsCoreAndOnlyTheFormerIsFilled) {
-  // 3.2 cm² typed: the former of EI 54 (3.24 cm², the smallest not below),
-  // h = 9 - 1 - 0.5 and c = 27 - 1 - 2; the core area is the user's, so no
-  // walk follows when the windings do not fit.
+TEST(StandardCores, ACoreAreaGivenTakesTheFormerOfTheLargestCoreNotAboveIt) {
+  // 3.2 cm² typed: the former of EI 48 (2.56 cm²; EI 54's 3.24 is above the
+  // core typed, and its former would not go into that core's window), h = 8
+  // - 1 - 0.5 and c = 24 - 1 - 2; the core area is the user's, so no walk
+  // follows when the windings do not fit.
   const ToolRun run =
       RunTool(Joined({"--u2", "12", "--i2", "2", "--core-area", "3.2"}, kFromTheLoad));
   const JsonValue json = ParsedJson(run.out);
   ASSERT_EQ(json["core_walk"]["tried"].items.size(), 1u);
+  EXPECT_EQ(json["core_walk"]["choice"].text, "ForTypedArea");
+  EXPECT_FALSE(json["core_walk"]["walks"].boolean);
   const JsonValue& tried = json["core_walk"]["tried"].items[0];
-  EXPECT_EQ(tried["core"]["designation"].text, "EI 54");
-  EXPECT_TRUE(tried["core_area"].IsNull());
-  EXPECT_EQ(tried["former_depth"].text, "7.5");
-  EXPECT_EQ(tried["former_length"].text, "24");
+  EXPECT_EQ(tried["core"]["designation"].text, "EI 48");
+  EXPECT_EQ(tried["core_area"].text, "3.2");
+  EXPECT_EQ(tried["former_depth"].text, "6.5");
+  EXPECT_EQ(tried["former_length"].text, "21");
+  EXPECT_EQ(tried["outcome"].text, "NoFit");
   EXPECT_EQ(json["entries"]["core-area"].text, "3.2");
-  EXPECT_EQ(run.exitCode, 4);  // EI 54's former is too small for this core area's turns
+  EXPECT_EQ(run.exitCode, 4);
+
+  const ToolRun text = RunTool({"--u2", "12", "--i2", "2", "--core-area", "3.2", "--core-family",
+                                "EI", "--standard-wires"});
+  EXPECT_NE(text.out.find("  EI 48 (2.6 см²): обмотки не помещаются (h 6.5 мм, c 21.0 мм)\n"
+                          "  >> Размеры не перебираются: площадь сердечника введена\n"),
+            std::string::npos)
+      << text.out;
 }
 
 TEST(StandardCores, AllowancesOfTheFormerChangeItsWindingSpace) {
@@ -108,9 +121,11 @@ TEST(StandardCores, AllowancesOfTheFormerChangeItsWindingSpace) {
       {"--u2", "12", "--i2", "2", "--core-area", "3.2", "--former-wall", "0.5",
        "--former-flange=1.5", "--former-end-clearance", "0", "--former-outer-clearance", "0.25"},
       kFromTheLoad));
-  const JsonValue tried = ParsedJson(run.out)["core_walk"]["tried"].items.at(0);
-  EXPECT_EQ(tried["former_depth"].text, "8.25");  // 9 - 0.5 - 0.25
-  EXPECT_EQ(tried["former_length"].text, "24");   // 27 - 0 - 2 x 1.5
+  const JsonValue json = ParsedJson(run.out);
+  const JsonValue& tried = json["core_walk"]["tried"].items.at(0);
+  EXPECT_EQ(tried["former_depth"].text, "7.25");  // EI 48: 8 - 0.5 - 0.25
+  EXPECT_EQ(tried["former_length"].text, "21");   // 24 - 0 - 2 x 1.5
+  EXPECT_EQ(json["core_walk"]["allowances"]["outer_clearance"].text, "0.25");
 }
 
 struct FailureCase {
@@ -136,18 +151,28 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ProposalAboveTheLargestCore",
                     {"--u2", "240", "--i2", "10", "--core-family", "ei"},
                     3,
-                    "no standard core for --core-area (core area, cm^2): the proposed area is "
-                    "above that of the largest core, EI 150 N."},
+                    "no standard core for --core-area (cross-section area of the core used, "
+                    "cm^2): the proposed area is above that of the largest core, EI 150 N.\n"},
         // no former of any size leaves room inside a 100 mm wall
         FailureCase{"NoWindingSpaceAtAnyCore",
                     {"--u2", "12", "--i2", "2", "--core-family", "ei", "--standard-wires",
                      "--former-wall", "100"},
                     3,
-                    "the core's former leaves no winding space"},
+                    "no winding space for --former-depth (depth h of the winding space, from the "
+                    "former's wall, mm): the former of EI 150 N leaves no winding space.\n"},
         FailureCase{"UnknownFamily",
                     {"--u2", "12", "--i2", "2", "--core-family", "ШЛ"},
                     2,
-                    "unknown core family: ШЛ (EI, ei, Ш or sh)"},
+                    "unknown core family: ШЛ (EI)"},
+        // stamped Ш plates are another series: Ш12 is not EI 38
+        FailureCase{"ShIsNoName",
+                    {"--u2", "12", "--i2", "2", "--core-family", "Ш"},
+                    2,
+                    "unknown core family: Ш (EI)"},
+        FailureCase{"ShInLatinIsNoName",
+                    {"--u2", "12", "--i2", "2", "--core-family", "sh"},
+                    2,
+                    "unknown core family: sh (EI)"},
         FailureCase{"AllowanceWithoutFamily",
                     {"--u2", "12", "--i2", "2", "--core-area", "3.2", "--d1", "0.3", "--d2", "1",
                      "--h", "20", "--c", "40", "--former-wall", "1"},
@@ -157,17 +182,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--u2", "12", "--i2", "2", "--core-family", "ei", "--standard-wires",
                      "--former-flange", "-1"},
                     2,
-                    "--former-flange takes a length in mm, zero or more: \"-1\""},
+                    "--former-flange takes a length in mm, zero or more, in whole micrometres: "
+                    "\"-1\""},
+        FailureCase{"AllowanceFinerThanAMicrometre",
+                    {"--u2", "12", "--i2", "2", "--core-family", "ei", "--standard-wires",
+                     "--former-wall", "0.0005"},
+                    2,
+                    "--former-wall takes a length in mm, zero or more, in whole micrometres: "
+                    "\"0.0005\""},
         FailureCase{"AllowanceNotANumber",
                     {"--u2", "12", "--i2", "2", "--core-family", "ei", "--standard-wires",
                      "--former-wall=abc"},
                     2,
-                    "--former-wall takes a length in mm, zero or more: \"abc\""},
-        // the former window is not reached without the insulated diameters
+                    "--former-wall takes a length in mm, zero or more, in whole micrometres: "
+                    "\"abc\""},
+        // the former window is not reached without the insulated diameters:
+        // what is missing is the wires, not the former's entries
         FailureCase{"AllowanceWhereTheFormerIsNotReached",
                     {"--u2", "12", "--i2", "2", "--core-family", "ei", "--former-wall", "1"},
                     2,
-                    "--former-wall needs"}),
+                    "--former-wall needs --primary-wire-insulated and "
+                    "--secondary-wire-insulated, or --standard-wires\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The JSON line of a case without what only a fill writes: the record of the
