@@ -251,8 +251,14 @@ inline constexpr std::string_view kNoSpace = "the former of {} leaves no winding
 inline constexpr std::string_view kBadAllowance = "the former's allowances are not lengths";
 inline constexpr Texts kBeyondCore = {"{} {} ({}) does not go into the window of {}: {}.",
                                       "{} {} ({}) не входит в окно сердечника {}: {}."};
-inline constexpr std::string_view kDeeperThan = "its former's winding space is {} mm deep";
-inline constexpr std::string_view kLongerThan = "its former's winding space is {} mm long";
+inline constexpr Texts kDeeperThan = {"its former's winding space is {} mm deep",
+                                      "глубина места под обмотки у его каркаса {} мм"};
+inline constexpr Texts kLongerThan = {"its former's winding space is {} mm long",
+                                      "длина места под обмотки у его каркаса {} мм"};
+// The area for which the family has no core, before the reason (Russian; the
+// reasons are the windows').
+inline constexpr std::string_view kProposedAreaRussian = "расчётная площадь броневого сердечника: ";
+inline constexpr std::string_view kTypedAreaRussian = "введённая площадь {} {}: ";
 inline constexpr Texts kStageFailed = {"stage {} ({}) failed: {} ({}).",
                                        "стадия {} ({}) прервана: {} ({})."};
 inline constexpr Texts kOverflowMeaning = {"a result is too large for a number",

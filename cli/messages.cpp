@@ -318,10 +318,16 @@ std::string ErrorExplanation(const TDesignRun& run, Language language) {
                     {option(), description(),
                      ru ? texts::NoStandardWireReason(e.WireStatus)
                         : EnglishWireReason(e.WireStatus)});
-    case TRunFailure::NoStandardCore:
-      return Filled(text::kNoCoreFor.In(language),
-                    {option(), description(),
-                     ru ? texts::RunErrorMessage(run) : EnglishCoreReason(run)});
+    case TRunFailure::NoStandardCore: {
+      std::string why = EnglishCoreReason(run);
+      if (ru)
+        why = (run.Walk->Choice == TCoreChoice::ForTypedArea
+                   ? Filled(text::kTypedAreaRussian, {EntryOption(TEntry::CoreArea).Name,
+                                                      *run.Entry(TEntry::CoreArea).Text})
+                   : std::string(text::kProposedAreaRussian)) +
+              texts::NoStandardCoreReason(run.Walk->Family, e.CoreStatus);
+      return Filled(text::kNoCoreFor.In(language), {option(), description(), why});
+    }
     case TRunFailure::NoWindingSpace:
       return Filled(text::kNoSpaceFor.In(language),
                     {option(), description(),
@@ -332,9 +338,8 @@ std::string ErrorExplanation(const TDesignRun& run, Language language) {
     case TRunFailure::FormerBeyondCore: {
       const bool depth = e.Entry == TEntry::FormerDepth;
       const std::string room =
-          ru ? texts::RunErrorMessage(run)
-             : Filled(depth ? text::kDeeperThan : text::kLongerThan,
-                      {MillimetreText(depth ? e.Space.DepthMicrometres : e.Space.LengthMicrometres)});
+          Filled((depth ? text::kDeeperThan : text::kLongerThan).In(language),
+                 {MillimetreText(depth ? e.Space.DepthMicrometres : e.Space.LengthMicrometres)});
       return Filled(text::kBeyondCore.In(language),
                     {option(), Quote(*run.Entry(*e.Entry).Text, language), description(),
                      e.Core->Designation, room});
