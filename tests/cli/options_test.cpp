@@ -87,6 +87,39 @@ INSTANTIATE_TEST_SUITE_P(
                   "--insulation needs --core-area, or --core-family; and "
                   "--primary-wire-insulated and --secondary-wire-insulated, or --standard-wires; "
                   "and --former-depth and --former-length, or --core-family"},
+        // each option once, under any of its names
+        UsageCase{"EntryTwiceUnderTwoNames",
+                  With(kUpToFormer, {"--h", "5", "--former-depth", "6", "--c", "20"}),
+                  false,
+                  "--former-depth is given twice: --h and --former-depth"},
+        UsageCase{"EntryTwiceUnderOneName",
+                  {"--u2", "12", "--i2", "2", "--u2", "13"},
+                  false,
+                  "--u2 is given twice: --u2 and --u2"},
+        UsageCase{"FlagTwice",
+                  {"--u2", "12", "--i2", "2", "--json", "--json"},
+                  true,
+                  "--json задан дважды: --json и --json"},
+        // "--" and a letter of any alphabet is an option, never a value
+        UsageCase{"ValueBeforeACyrillicOption",
+                  {"--u2", "--частота", "50", "--i2", "2"},
+                  false,
+                  "option --u2 needs a value"},
+        UsageCase{"CyrillicOptionUnknown",
+                  {"--u2", "12", "--i2", "2", "--частота", "50"},
+                  false,
+                  "unknown option: --частота"},
+        // a fill with nothing to fill
+        UsageCase{"StandardWiresWithBothTyped",
+                  With(kUpToFormer, {"--standard-wires"}),
+                  false,
+                  "--standard-wires has nothing to fill: --primary-wire-insulated and "
+                  "--secondary-wire-insulated are given"},
+        UsageCase{"FamilyWithEverythingTyped",
+                  With(kUpToFormer, {"--h", "20", "--c", "40", "--core-family", "EI"}),
+                  false,
+                  "--core-family has nothing to fill: --core-area, --former-depth and "
+                  "--former-length are given"},
         UsageCase{"InsulationWithoutTheFormerRussian", With(kUpToFormer, {"--insulation=3"}), true,
                   "--insulation требует --former-depth и --former-length, или --core-family"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -116,6 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OptionValue,
     ::testing::Values(
         ValueCase{"NegativeWhole", {"--u2", "-5", "--i2", "2"}, "u2", "-5"},
+        // a family in any case of letters
+        ValueCase{"FamilyInMixedCase",
+                  {"--u2", "12", "--i2", "2", "--core-family", "Ei"},
+                  "core-area",
+                  "4.84"},
         ValueCase{"NegativeFraction", {"--u2", "12", "--i2", "-0.3"}, "i2", "-0.3"},
         ValueCase{"NegativeWithoutZero",
                   {"--u2", "12", "--i2", "2", "--core-area", "-.5"},

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -139,24 +140,36 @@ void WriteAll(Handle pipe, const std::string& input) {
   }
 }  // closing the pipe ends the child's input
 
-ToolRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                   const std::vector<std::string>& environment, const std::string& input) {
+// What became of one start of the child: whether it started (and, when not,
+// the system's error code), and how it ended (an exit status, or the status
+// of the exception that ended it).
+struct Start {
   ToolRun run;
+  bool started = false;
+  DWORD startError = 0;
+  bool crashed = false;
+  DWORD crashStatus = 0;
+};
+
+Start RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment, const std::string& input) {
+  Start start;
+  ToolRun& run = start.run;
   const std::optional<std::wstring> path = Utf16(program);
   const std::optional<std::wstring> block = EnvironmentBlock(environment);
-  if (!path || !block) return run;
+  if (!path || !block) return start;
   std::wstring commandLine = L'"' + *path + L'"';
   for (const std::string& argument : arguments) {
     const std::optional<std::wstring> wide = Utf16(argument);
     if (!wide) {
       run.err = "RunTool: no Windows command line can hold this argument";
-      return run;
+      return start;
     }
     AppendArgument(commandLine, *wide);
   }
 
   std::optional<Pipe> in = ChildPipe(true), out = ChildPipe(false), err = ChildPipe(false);
-  if (!in || !out || !err) return run;
+  if (!in || !out || !err) return start;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -173,7 +186,11 @@ ToolRun RunProgram(const std::string& program, const std::vector<std::string>& a
   in->childs.reset();
   out->childs.reset();
   err->childs.reset();
-  if (!started) return run;
+  if (!started) {
+    start.startError = GetLastError();
+    return start;
+  }
+  start.started = true;
   const Handle child(process.hProcess), thread(process.hThread);
 
   // Both outputs are read at once and the input written meanwhile, so that
@@ -187,18 +204,45 @@ ToolRun RunProgram(const std::string& program, const std::vector<std::string>& a
   DWORD code = 0;
   if (WaitForSingleObject(child.get(), INFINITE) != WAIT_OBJECT_0 ||
       !GetExitCodeProcess(child.get(), &code))
-    return run;
+    return start;
   // An exception that ended the child leaves its status there (0xC0000005 and
   // the like): not an exit.
-  run.exitCode = code >= 0xC0000000u ? -1 : static_cast<int>(code);
-  return run;
+  start.crashed = code >= 0xC0000000u;
+  start.crashStatus = code;
+  run.exitCode = start.crashed ? -1 : static_cast<int>(code);
+  return start;
+}
+
+// Says what happened to a child that did not give an exit status: on the
+// test's own standard error, and (when the run fails with it) at the end of
+// the child's.
+void Tell(ToolRun* run, const char* what, unsigned long code, const char* format) {
+  char line[160];
+  std::snprintf(line, sizeof line, format, what, code);
+  std::fprintf(stderr, "%s\n", line);
+  if (run) run->err += std::string(line) + '\n';
 }
 
 }  // namespace
 
+// A child that did not start at all (seen once in a few thousand starts under
+// Wine) is started once more; one that crashed is a failure as it stands,
+// never tried again.
 ToolRun RunTool(const std::vector<std::string>& arguments,
                 const std::vector<std::string>& environment, const std::string& input) {
-  return RunProgram(TRANSFORMER_CALC, arguments, environment, input);
+  Start start = RunProgram(TRANSFORMER_CALC, arguments, environment, input);
+  if (!start.started && start.startError != 0) {
+    Tell(nullptr, "the child did not start", start.startError,
+         "RunTool: %s (error %lu); starting it once more");
+    start = RunProgram(TRANSFORMER_CALC, arguments, environment, input);
+    if (!start.started && start.startError != 0)
+      Tell(&start.run, "the child did not start again", start.startError,
+           "RunTool: %s (error %lu)");
+  }
+  if (start.crashed)
+    Tell(&start.run, "the child ended by an exception", start.crashStatus,
+         "RunTool: %s, status 0x%08lX");
+  return start.run;
 }
 
 bool CanBeAnArgument(const std::string& text) { return Utf16(text).has_value(); }

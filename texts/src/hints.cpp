@@ -4,11 +4,7 @@
 #include "transformer/numbers.h"
 
 namespace transformer::texts {
-namespace {
-
 std::string Millimetres(double length) { return FormatQuantity(length, kOneDecimal) + " мм"; }
-
-}  // namespace
 
 std::string WireMillimetres(double diameter) { return FormatQuantity(diameter, "#0.000") + " мм"; }
 
@@ -79,7 +75,7 @@ std::string FormerSpaceHint(const TStandardCore& core, const TWindingSpace& spac
   switch (space.Status) {
     case TWindingSpaceStatus::Available: break;
     case TWindingSpaceStatus::BadAllowance: return former + "размеры каркаса заданы неверно";
-    case TWindingSpaceStatus::NoSpace: return former + "места под обмотки не остаётся";
+    case TWindingSpaceStatus::NoSpace: return former + std::string(kNoWindingSpace);
   }
   return former + "h = " + Millimetres(space.Depth()) + ", c = " + Millimetres(space.Length()) +
          "\n(стенка каркаса " + Millimetres(allowances.Wall) + ", щёчки по " +

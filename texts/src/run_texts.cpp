@@ -8,8 +8,6 @@
 namespace transformer::texts {
 namespace {
 
-std::string Millimetres(double length) { return FormatQuantity(length, kOneDecimal) + " мм"; }
-
 std::string FormerUsed(const TCoreTry& tried) {
   if (!tried.FormerH || !tried.FormerC) return {};
   return " (h " + Millimetres(*tried.FormerH) + ", c " + Millimetres(*tried.FormerC) + ")";
@@ -53,7 +51,7 @@ std::string CoreOutcomeText(const TCoreTry& tried) {
   switch (tried.Outcome) {
     case TCoreOutcome::Fits: return "обмотки помещаются" + FormerUsed(tried);
     case TCoreOutcome::NoFit: return "обмотки не помещаются" + FormerUsed(tried);
-    case TCoreOutcome::NoSpace: return "места под обмотки не остаётся";
+    case TCoreOutcome::NoSpace: return std::string(kNoWindingSpace);
     case TCoreOutcome::FormerBeyondCore:
       return "введённый каркас не входит в окно сердечника (h до " +
              Millimetres(tried.Space.Depth()) + ", c до " + Millimetres(tried.Space.Length()) +

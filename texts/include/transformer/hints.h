@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "transformer/standard_core.h"
@@ -36,6 +37,12 @@ std::string StandardWireHint(const TWireSuggestion& suggestion);
 // A diameter of the wire table, to the thousandth of a millimetre as the
 // standard lists them: 0.224 -> "0.224 мм".
 std::string WireMillimetres(double diameter);
+
+// A length of the former to a tenth of a millimetre: 9.5 -> "9.5 мм".
+std::string Millimetres(double length);
+
+// What a core's former leaves when the window is too small for it.
+inline constexpr std::string_view kNoWindingSpace = "места под обмотки не остаётся";
 
 // A standard core with its section to one decimal: "EI 66 (4.8 см²)".
 std::string CoreWithSection(const TStandardCore& core);
