@@ -27,7 +27,13 @@ TStage StageOfItem(TRequestItem item) {
     case TRequestItem::FormerWall:
     case TRequestItem::FormerFlange:
     case TRequestItem::FormerEndClearance:
-    case TRequestItem::FormerOuterClearance: return TStage::CheckWindingFit;
+    case TRequestItem::FormerOuterClearance:
+    case TRequestItem::CentreLeg:
+    case TRequestItem::Stack:
+    case TRequestItem::LeadLength:
+    case TRequestItem::WorkingTemperature:
+    case TRequestItem::PrimaryBare:
+    case TRequestItem::SecondaryBare: return TStage::CheckWindingFit;
     default: return StageOf(static_cast<TEntry>(item));
   }
 }
@@ -40,7 +46,10 @@ constexpr TRequestItem kAllItems[] = {
     TRequestItem::InsulationThickness,  TRequestItem::CoreFamily,
     TRequestItem::StandardWires,        TRequestItem::WireGrade,
     TRequestItem::FormerWall,           TRequestItem::FormerFlange,
-    TRequestItem::FormerEndClearance,   TRequestItem::FormerOuterClearance};
+    TRequestItem::FormerEndClearance,   TRequestItem::FormerOuterClearance,
+    TRequestItem::CentreLeg,            TRequestItem::Stack,
+    TRequestItem::LeadLength,           TRequestItem::WorkingTemperature,
+    TRequestItem::PrimaryBare,          TRequestItem::SecondaryBare};
 
 }  // namespace
 
@@ -87,6 +96,15 @@ bool TDesignRequest::Given(TRequestItem item) const {
       return Allowances[Index(TAllowance::EndClearance)].has_value();
     case TRequestItem::FormerOuterClearance:
       return Allowances[Index(TAllowance::OuterClearance)].has_value();
+    case TRequestItem::CentreLeg:
+    case TRequestItem::Stack:
+    case TRequestItem::LeadLength:
+    case TRequestItem::WorkingTemperature:
+    case TRequestItem::PrimaryBare:
+    case TRequestItem::SecondaryBare:
+      return SheetSettings[static_cast<std::size_t>(item) -
+                           static_cast<std::size_t>(TRequestItem::CentreLeg)]
+          .has_value();
     default: return Typed[static_cast<std::size_t>(item)].has_value();
   }
 }
@@ -101,6 +119,20 @@ TFormerAllowances TDesignRequest::FormerAllowances() const {
   set(TAllowance::EndClearance, a.EndClearance);
   set(TAllowance::OuterClearance, a.OuterClearance);
   return a;
+}
+
+TSheetSettings TDesignRequest::WindingSheetSettings() const {
+  TSheetSettings settings;
+  const auto& given = SheetSettings;
+  settings.CentreLeg = given[Index(TSheetSetting::CentreLeg)];
+  settings.Stack = given[Index(TSheetSetting::Stack)];
+  settings.FormerWall = FormerAllowances().Wall;
+  if (const auto& lead = given[Index(TSheetSetting::LeadLength)]) settings.LeadLength = *lead;
+  if (const auto& hot = given[Index(TSheetSetting::WorkingTemperature)])
+    settings.WorkingTemperature = *hot;
+  settings.PrimaryBare = given[Index(TSheetSetting::PrimaryBare)];
+  settings.SecondaryBare = given[Index(TSheetSetting::SecondaryBare)];
+  return settings;
 }
 
 TDesignPlan PlanDesign(const TDesignRequest& r) {
@@ -130,7 +162,8 @@ TDesignPlan PlanDesign(const TDesignRequest& r) {
     plan.Problem = TPlanProblem{K::SettingWithoutFill, TRequestItem::WireGrade, {}, {}};
     return plan;
   }
-  for (std::size_t i = 0; i < kAllowanceCount; ++i) {
+  // The wall is the winding sheet's too; the others shape the family's former.
+  for (std::size_t i = 1; i < kAllowanceCount; ++i) {
     const TRequestItem allowance = ItemOf(static_cast<TAllowance>(i));
     if (r.Given(allowance) && !r.CoreFamily) {
       plan.Problem = TPlanProblem{K::SettingWithoutFill, allowance, {}, {}};

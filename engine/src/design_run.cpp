@@ -290,6 +290,8 @@ TDesignRun RunDesign(const TDesignRequest& request) {
     run = StartRun(request, plan);
   }
   run.Walk = std::move(walk);
+  if (run.Accepted(TStage::CheckWindingFit))
+    run.Sheet = MakeWindingSheet(run.Design, request.Kind, request.WindingSheetSettings());
   return run;
 }
 

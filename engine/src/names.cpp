@@ -129,4 +129,109 @@ std::string_view Name(TRunEnd end) {
   return {};
 }
 
+std::string_view Name(TSheetStatus status) {
+  switch (status) {
+    case TSheetStatus::Ready: return "Ready";
+    case TSheetStatus::UnknownKind: return "UnknownKind";
+    case TSheetStatus::NotFinite: return "NotFinite";
+    case TSheetStatus::NotPositive: return "NotPositive";
+    case TSheetStatus::Negative: return "Negative";
+    case TSheetStatus::BeyondRange: return "BeyondRange";
+    case TSheetStatus::DesignDidNotFit: return "DesignDidNotFit";
+    case TSheetStatus::TurnWiderThanLayer: return "TurnWiderThanLayer";
+    case TSheetStatus::BareWiderThanInsulated: return "BareWiderThanInsulated";
+  }
+  return {};
+}
+
+std::string_view Name(TSheetInput input) {
+  using I = TSheetInput;
+  switch (input) {
+    case I::None: return "None";
+    case I::SecondaryVoltage: return "SecondaryVoltage";
+    case I::SecondaryCurrent: return "SecondaryCurrent";
+    case I::SecondaryPower: return "SecondaryPower";
+    case I::PrimaryCurrent: return "PrimaryCurrent";
+    case I::PrimaryTurns: return "PrimaryTurns";
+    case I::PrimaryVoltage: return "PrimaryVoltage";
+    case I::SecondaryTurns: return "SecondaryTurns";
+    case I::PrimaryWireDiameter: return "PrimaryWireDiameter";
+    case I::SecondaryWireDiameter: return "SecondaryWireDiameter";
+    case I::CurrentDensity: return "CurrentDensity";
+    case I::FormerC: return "FormerC";
+    case I::PrimaryWireInsulated: return "PrimaryWireInsulated";
+    case I::SecondaryWireInsulated: return "SecondaryWireInsulated";
+    case I::InsulationThickness: return "InsulationThickness";
+    case I::TotalBuildUp: return "TotalBuildUp";
+    case I::FormerH: return "FormerH";
+    case I::CoreArea: return "CoreArea";
+    case I::CentreLeg: return "CentreLeg";
+    case I::Stack: return "Stack";
+    case I::FormerWall: return "FormerWall";
+    case I::LeadLength: return "LeadLength";
+    case I::WorkingTemperature: return "WorkingTemperature";
+    case I::PrimaryBare: return "PrimaryBare";
+    case I::SecondaryBare: return "SecondaryBare";
+    case I::LoadCurrent: return "LoadCurrent";
+    case I::PrimaryLayers: return "PrimaryLayers";
+    case I::SecondaryLayers: return "SecondaryLayers";
+  }
+  return {};
+}
+
+std::string_view Name(TCoreDimensionOrigin origin) {
+  switch (origin) {
+    case TCoreDimensionOrigin::TableCore: return "TableCore";
+    case TCoreDimensionOrigin::AssumedSquareStack: return "AssumedSquareStack";
+    case TCoreDimensionOrigin::Setting: return "Setting";
+  }
+  return {};
+}
+
+std::string_view Name(TBareDiameterOrigin origin) {
+  switch (origin) {
+    case TBareDiameterOrigin::StandardWireGrade1: return "StandardWireGrade1";
+    case TBareDiameterOrigin::StandardWireGrade2: return "StandardWireGrade2";
+    case TBareDiameterOrigin::Setting: return "Setting";
+    case TBareDiameterOrigin::Calculated: return "Calculated";
+  }
+  return {};
+}
+
+std::string_view Name(TWindingCurrentOrigin origin) {
+  switch (origin) {
+    case TWindingCurrentOrigin::PrimaryCurrent: return "PrimaryCurrent";
+    case TWindingCurrentOrigin::LoadCurrent: return "LoadCurrent";
+    case TWindingCurrentOrigin::SharedPart: return "SharedPart";
+  }
+  return {};
+}
+
+std::string_view Name(TLoadCurrentOrigin origin) {
+  switch (origin) {
+    case TLoadCurrentOrigin::Entered: return "Entered";
+    case TLoadCurrentOrigin::PowerOverVoltage: return "PowerOverVoltage";
+  }
+  return {};
+}
+
+std::string_view Name(TSheetAssumption assumption) {
+  switch (assumption) {
+    case TSheetAssumption::SharpCorners: return "SharpCorners";
+    case TSheetAssumption::SquareStack: return "SquareStack";
+    case TSheetAssumption::CalculatedBare: return "CalculatedBare";
+    case TSheetAssumption::ResistiveLoad: return "ResistiveLoad";
+    case TSheetAssumption::DesignCurrents: return "DesignCurrents";
+  }
+  return {};
+}
+
+std::string_view Name(TOutputTurnsStatus status) {
+  switch (status) {
+    case TOutputTurnsStatus::Found: return "Found";
+    case TOutputTurnsStatus::NotWithinReach: return "NotWithinReach";
+  }
+  return {};
+}
+
 }  // namespace transformer

@@ -50,6 +50,7 @@
 #include "transformer/design.h"
 #include "transformer/standard_core.h"
 #include "transformer/standard_wire.h"
+#include "transformer/winding_sheet.h"
 
 namespace transformer {
 
@@ -93,9 +94,15 @@ enum class TAllowance { Wall, Flange, EndClearance, OuterClearance };
 inline constexpr std::size_t kAllowanceCount = 4;
 constexpr std::size_t Index(TAllowance allowance) { return static_cast<std::size_t>(allowance); }
 
+// The settings of the winding sheet that the user may give (TSheetSettings);
+// the former's wall is its allowance.
+enum class TSheetSetting { CentreLeg, Stack, LeadLength, WorkingTemperature, PrimaryBare, SecondaryBare };
+inline constexpr std::size_t kSheetSettingCount = 6;
+constexpr std::size_t Index(TSheetSetting setting) { return static_cast<std::size_t>(setting); }
+
 // Everything a request may give, for naming it in a problem of the plan: the
 // entries (in the order and with the values of TEntry), then the fills and
-// their settings.
+// their settings, then the settings of the winding sheet.
 enum class TRequestItem {
   PrimaryVoltage,
   SecondaryVoltage,
@@ -109,16 +116,27 @@ enum class TRequestItem {
   CoreFamily,     // fills the core area and the former's h and c
   StandardWires,  // fills the insulated diameters
   WireGrade,      // a setting of StandardWires
-  FormerWall,     // the allowances, settings of CoreFamily's former
-  FormerFlange,
+  FormerWall,     // the former's wall: for CoreFamily's former and the winding sheet
+  FormerFlange,   // the other allowances, settings of CoreFamily's former
   FormerEndClearance,
   FormerOuterClearance,
+  CentreLeg,  // the settings of the winding sheet, in the order of TSheetSetting
+  Stack,
+  LeadLength,
+  WorkingTemperature,
+  PrimaryBare,
+  SecondaryBare,
 };
 constexpr TRequestItem ItemOf(TEntry entry) { return static_cast<TRequestItem>(entry); }
 constexpr TRequestItem ItemOf(TAllowance allowance) {
   return static_cast<TRequestItem>(static_cast<int>(TRequestItem::FormerWall) +
                                    static_cast<int>(allowance));
 }
+constexpr TRequestItem ItemOf(TSheetSetting setting) {
+  return static_cast<TRequestItem>(static_cast<int>(TRequestItem::CentreLeg) +
+                                   static_cast<int>(setting));
+}
+inline constexpr TRequestItem kLastRequestItem = TRequestItem::SecondaryBare;
 
 // The fill that can give an entry that is not typed (CoreFamily or
 // StandardWires), or none for the entries with presets and the load.
@@ -136,9 +154,12 @@ struct TDesignRequest {
   std::optional<int> WireGrade;  // 1 or 2; kDefaultWireGrade when not given
   // Each allowance in mm as given (IsAllowance); the preset when not given.
   std::array<std::optional<double>, kAllowanceCount> Allowances;
+  // Each setting of the winding sheet as given; the sheet's preset when not.
+  std::array<std::optional<double>, kSheetSettingCount> SheetSettings;
 
   bool Given(TRequestItem item) const;
   TFormerAllowances FormerAllowances() const;
+  TSheetSettings WindingSheetSettings() const;
   int Grade() const { return WireGrade.value_or(kDefaultWireGrade); }
 };
 
@@ -162,7 +183,8 @@ struct TPlanProblem {
                          // whose opening entries are missing, in order
     FillsNothing,        // Subject, a fill, finds every entry it fills typed, or
                          // (Stages) the stage of those not typed not reached
-    SettingWithoutFill,  // Subject, a setting of a fill, without that fill
+    SettingWithoutFill,  // Subject, a setting of a fill, without that fill (the
+                         // former's wall excepted: the winding sheet reads it too)
   };
   TKind Kind;
   TRequestItem Subject;
@@ -268,6 +290,9 @@ struct TDesignRun {
   // CalculateWindings has accepted the core area.
   std::optional<std::array<TWireSuggestion, 2>> Wires;
   std::optional<TCoreWalk> Walk;  // with a core family
+  // The winding sheet, once CheckWindingFit has accepted the windings, with
+  // the request's settings and the former's wall.
+  std::optional<TWindingSheet> Sheet;
 
   const TEntryValue& Entry(TEntry entry) const { return Entries[Index(entry)]; }
   // The stage's answer, or none when it did not answer.

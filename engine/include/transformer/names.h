@@ -9,6 +9,7 @@
 #include "transformer/design_run.h"
 #include "transformer/standard_core.h"
 #include "transformer/standard_wire.h"
+#include "transformer/winding_sheet.h"
 
 namespace transformer {
 
@@ -24,5 +25,13 @@ std::string_view Name(TCoreOutcome outcome);         // "Fits", "NoFit", ...
 std::string_view Name(TEntrySource source);          // "Typed", "Preset", ...
 std::string_view Name(TRunFailure failure);          // "Arithmetic", "NoStandardWire", ...
 std::string_view Name(TRunEnd end);                  // "Accepted", "ZeroValue", "NoFit", "Error"
+std::string_view Name(TSheetStatus status);          // "Ready", "DesignDidNotFit", ...
+std::string_view Name(TSheetInput input);            // "None", "PrimaryTurns", "LeadLength", ...
+std::string_view Name(TCoreDimensionOrigin origin);  // "TableCore", "AssumedSquareStack", "Setting"
+std::string_view Name(TBareDiameterOrigin origin);   // "StandardWireGrade1", ..., "Calculated"
+std::string_view Name(TWindingCurrentOrigin origin); // "PrimaryCurrent", "LoadCurrent", "SharedPart"
+std::string_view Name(TLoadCurrentOrigin origin);    // "Entered", "PowerOverVoltage"
+std::string_view Name(TSheetAssumption assumption);  // "SharpCorners", "SquareStack", ...
+std::string_view Name(TOutputTurnsStatus status);    // "Found", "NotWithinReach"
 
 }  // namespace transformer

@@ -1,0 +1,112 @@
+// The winding sheet in words (winding_sheet.h), in Russian: what
+// transformer-calc's report, the results window's tooltips and the printed
+// page say about whole turns and layers, the wire to buy, resistances, the
+// loss and the output under load. They phrase the sheet's figures; they work
+// out none. Numbers with the process-wide decimal separator (the examples
+// show a point); whole counts without one.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "transformer/winding_sheet.h"
+
+namespace transformer::texts::sheet {
+
+inline constexpr std::string_view kTitle = "Паспорт намотки";
+inline constexpr std::string_view kCore = "Сердечник";
+inline constexpr std::string_view kFormer = "Каркас";
+inline constexpr std::string_view kTurns = "Витков";
+inline constexpr std::string_view kLayers = "Слои";
+inline constexpr std::string_view kBuild = "Толщина намотки";
+inline constexpr std::string_view kWire = "Провод";
+inline constexpr std::string_view kLength = "Длина провода";
+inline constexpr std::string_view kMass = "Масса меди";
+inline constexpr std::string_view kResistance = "Сопротивление";
+inline constexpr std::string_view kCurrent = "Ток";
+inline constexpr std::string_view kInsulation = "Межобмоточная изоляция";
+inline constexpr std::string_view kTotalBuild = "Толщина намотки целыми слоями";
+inline constexpr std::string_view kLoss = "Потери в меди";
+inline constexpr std::string_view kOutput = "Выходное напряжение";
+inline constexpr std::string_view kMeasure = "Проверка";
+inline constexpr std::string_view kAssumptions = "Допущения";
+inline constexpr std::string_view kWarning = "Внимание";
+
+// A whole count: 1296 -> "1296".
+std::string Whole(double count);
+
+// The core and its section: "EI 75, a × b = 25.0 × 25.0 мм", or for a core
+// area of no table core "a × b = 17.9 × 17.9 мм (квадратный пакет по площади
+// 3.2 см²)"; a setting of a or b is said as such.
+std::string CoreText(const TWindingSheet& sheet, double coreArea);
+
+// The former: "стенка 1.0 мм, снаружи по стенке 27.0 × 27.0 мм".
+std::string FormerText(const TWindingSheet& sheet);
+
+// A winding's whole turns: "1296 (по расчёту 1295.2)".
+std::string TurnsText(const TSheetWinding& winding);
+
+// Its layers: "12 слоёв по 116 витков, в последнем 20"; "3 слоя по 31 витку,
+// последний полный" when the last layer is full.
+std::string LayersText(const TSheetWinding& winding);
+
+// A thickness: 3.192 -> "3.19 мм".
+std::string BuildText(double millimetres);
+
+// The wire: "0.224 мм, с изоляцией 0.266 мм (стандартный провод, класс 2)";
+// "(задан)" for a bare diameter set by the user, "(расчётный диаметр)" for
+// one taken from the calculation.
+std::string WireText(const TSheetWinding& winding);
+
+// The wire to buy: "152.3 м, выводы по 100 мм".
+std::string LengthText(const TSheetWinding& winding, const TWindingSheet& sheet);
+
+// Its copper: "53.4 г".
+std::string MassText(const TSheetWinding& winding);
+
+// What it measures: "66.62 Ом при 20 °C, 81.03 Ом при 75 °C".
+std::string ResistanceText(const TSheetWinding& winding, const TWindingSheet& sheet);
+
+// Its current: "0.128 А, 3.25 А/мм² (расчётная плотность тока 3.75 А/мм²)".
+std::string CurrentText(const TSheetWinding& winding, const TWindingSheet& sheet);
+
+// Both windings on the former: "8.16 мм из h = 11.0 мм" and whether they fit.
+std::string TotalBuildText(const TWindingSheet& sheet);
+
+// "2.74 Вт при 75 °C".
+std::string LossText(const TWindingSheet& sheet);
+
+// "12.05 В без нагрузки, 10.68 В под полной нагрузкой (падение 12.8 %)".
+std::string OutputText(const TWindingSheet& sheet);
+
+// The rule for the resistance measured at room temperature t.
+std::string MeasureRule();
+
+// What the sheet warns of, each a sentence, empty when there is nothing:
+// whole layers that do not fit though the fit check's fractional ones did;
+// an output under load short of U2, with the secondary turns that reach it;
+// both of them that there are.
+std::string WholeLayersWarning(const TWindingSheet& sheet);
+std::string OutputWarning(const TWindingSheet& sheet, double secondaryVoltage);
+std::vector<std::string> Warnings(const TWindingSheet& sheet, double secondaryVoltage);
+
+// The assumptions the sheet rests on, each a sentence.
+std::vector<std::string> Assumptions(const TWindingSheet& sheet);
+
+// Why there is no sheet (a status other than Ready).
+std::string NoSheetReason(const TWindingSheet& sheet);
+
+// The results window's tooltips.
+//   core area:       "Сердечник EI 75, a × b = 25,0 × 25,0 мм"
+//   turns:           "1296 витков целыми: 12 слоёв по 116 витков, в последнем 20"
+//   wire:            "Провод 0,224 мм: 152,3 м, 53,4 г; 66,62 Ом при 20 °C,
+//                    81,03 Ом при 75 °C" (on two lines)
+//   secondary turns: the turns' tooltip, then the output off load and under
+//                    full load, and the turns for U2 under load
+std::string CoreTooltip(const TWindingSheet& sheet, double coreArea);
+std::string TurnsTooltip(const TSheetWinding& winding);
+std::string WireTooltip(const TSheetWinding& winding, const TWindingSheet& sheet);
+std::string OutputTooltip(const TWindingSheet& sheet, double secondaryVoltage);
+
+}  // namespace transformer::texts::sheet
