@@ -49,8 +49,9 @@ inline constexpr Texts kStandardWiresHelp = {
 inline constexpr Texts kGradeHelp = {"the enamel grade for --standard-wires (2)",
                                      "класс изоляции для --standard-wires (2)"};
 inline constexpr Texts kUnknownGrade = {"unknown enamel grade", "неизвестный класс изоляции"};
-inline constexpr Texts kWallHelp = {"for --core-family: the former's wall on the leg, mm (1)",
-                                    "для --core-family: стенка каркаса на стержне, мм (1)"};
+inline constexpr Texts kWallHelp = {
+    "the former's wall on the leg, mm (1): for --core-family's\nformer and the winding sheet",
+    "стенка каркаса на стержне, мм (1): для каркаса\n--core-family и паспорта намотки"};
 inline constexpr Texts kFlangeHelp = {"for --core-family: each flange of the former, mm (1)",
                                       "для --core-family: каждая щёчка каркаса, мм (1)"};
 inline constexpr Texts kEndClearanceHelp = {
@@ -59,6 +60,24 @@ inline constexpr Texts kEndClearanceHelp = {
 inline constexpr Texts kOuterClearanceHelp = {
     "for --core-family: left free between the windings\nand the outer leg, mm (0.5)",
     "для --core-family: зазор между обмотками и крайним\nстержнем, мм (0.5)"};
+inline constexpr Texts kDegrees = {"DEGREES", "ГРАДУСЫ"};
+inline constexpr Texts kCentreLegHelp = {
+    "the core's centre leg a, mm (the table core's, else\nthe square stack of the core area)",
+    "центральный стержень сердечника a, мм (по таблице\nсердечников, иначе квадратный пакет)"};
+inline constexpr Texts kStackHelp = {"the core's stack b, mm (as a)",
+                                     "толщина пакета сердечника b, мм (как a)"};
+inline constexpr Texts kLeadLengthHelp = {
+    "wire left for the lead at each end of a winding, mm\n(100)",
+    "провод на вывод с каждого конца обмотки, мм (100)"};
+inline constexpr Texts kWorkingTemperatureHelp = {
+    "the copper's temperature under full load, °C (75)",
+    "температура меди под полной нагрузкой, °C (75)"};
+inline constexpr Texts kPrimaryBareHelp = {
+    "the bare copper of a primary wire that is no table\nwire, mm (its calculated diameter)",
+    "диаметр меди провода первичной обмотки не из таблицы,\nмм (расчётный)"};
+inline constexpr Texts kSecondaryBareHelp = {
+    "the same for the secondary wire, mm",
+    "то же для провода вторичной обмотки, мм"};
 inline constexpr Texts kJsonHelp = {
     "one JSON object: the entries as typed or filled, each\n"
     "stage's answer, the error, the 29 fields of the design,\n"
@@ -112,6 +131,8 @@ inline constexpr Texts kLoadHeading = {"Load (input window):", "Нагрузка
 inline constexpr Texts kCoreHeading = {"Core (core-section window):", "Сердечник (окно «{}»):"};
 inline constexpr Texts kWireHeading = {"Wire (wire-diameter window):", "Провод (окно «{}»):"};
 inline constexpr Texts kFormerHeading = {"Former (former window):", "Каркас (окно «{}»):"};
+inline constexpr Texts kSheetHeading = {"Winding sheet (after the results):",
+                                        "Паспорт намотки (после результатов):"};
 inline constexpr Texts kOutputHeading = {"Output:", "Вывод:"};
 inline constexpr Texts kEarlierNames = {"The earlier names ", "Прежние имена "};
 inline constexpr Texts kStillWorkFor = {" still work for ", " по-прежнему означают "};
@@ -206,9 +227,15 @@ inline constexpr Texts kUnknownOption = {"unknown option: {}", "неизвест
 inline constexpr Texts kMissingValue = {"option {} needs a value", "нет значения у параметра {}"};
 inline constexpr Texts kFlagWithValue = {"option {} takes no value",
                                          "параметр {} не принимает значения"};
-inline constexpr Texts kBadLength = {
-    "{} takes a length in mm, zero or more, in whole micrometres: {}",
-    "у {} длина в мм, не меньше нуля, в целых микрометрах: {}"};
+inline constexpr Texts kBadValue = {"{} takes {}: {}", "у {} {}: {}"};
+inline constexpr Texts kAllowanceExpected = {"a length in mm, zero or more, in whole micrometres",
+                                             "длина в мм, не меньше нуля, в целых микрометрах"};
+inline constexpr Texts kAboveZeroExpected = {"a length in mm above zero",
+                                             "длина в мм больше нуля"};
+inline constexpr Texts kZeroOrMoreExpected = {"a length in mm, zero or more",
+                                              "длина в мм, не меньше нуля"};
+inline constexpr Texts kTemperatureExpected = {"a temperature from -60 to 250 °C",
+                                               "температура от -60 до 250 °C"};
 inline constexpr Texts kGivenTwice = {"{} is given twice: {} and {}", "{} задан дважды: {} и {}"};
 inline constexpr Texts kNeeded = {"{} are needed", "нужны {}"};
 inline constexpr Texts kNeeds = {"{} needs {}", "{} требует {}"};

@@ -124,6 +124,92 @@ std::string CoreWalkObject(const TDesignRun& run, JsonLayout layout) {
       .Render(layout, 1);
 }
 
+std::string Bool(bool value) { return value ? "true" : "false"; }
+
+std::string WindingObject(const TSheetWinding& w) {
+  return JsonObject()
+      .Add("design_turns", JsonNumber(w.DesignTurns))
+      .Add("whole_turns", JsonNumber(w.WholeTurns))
+      .Add("turns_per_layer", JsonNumber(w.TurnsPerLayer))
+      .Add("layers", JsonNumber(w.Layers))
+      .Add("last_layer_turns", JsonNumber(w.LastLayerTurns))
+      .Add("build", JsonNumber(w.Build))
+      .Add("insulated_diameter", JsonNumber(w.InsulatedDiameter))
+      .Add("bare_diameter", JsonNumber(w.BareDiameter))
+      .Add("bare_origin", JsonString(Name(w.BareOrigin)))
+      .Add("length", JsonNumber(w.Length))
+      .Add("copper_area", JsonNumber(w.CopperArea))
+      .Add("resistance_20", JsonNumber(w.Resistance20))
+      .Add("resistance_hot", JsonNumber(w.ResistanceHot))
+      .Add("mass", JsonNumber(w.Mass))
+      .Add("current", JsonNumber(w.Current))
+      .Add("current_origin", JsonString(Name(w.CurrentOrigin)))
+      .Add("current_density", JsonNumber(w.CurrentDensity))
+      .Add("loss", JsonNumber(w.Loss))
+      .Render(JsonLayout::Compact);
+}
+
+// The winding sheet with every figure and every assumption it rests on;
+// null before the results window, its status and cause alone when there is
+// no sheet.
+std::string WindingSheetObject(const TDesignRun& run, JsonLayout layout) {
+  if (!run.Sheet) return "null";
+  const TWindingSheet& s = *run.Sheet;
+  JsonObject sheet;
+  sheet.Add("status", JsonString(Name(s.Status))).Add("cause", JsonString(Name(s.Cause)));
+  if (s.Status != TSheetStatus::Ready) return sheet.Render(layout, 1);
+  std::string assumptions = "[";
+  for (const TSheetAssumption a :
+       {TSheetAssumption::SharpCorners, TSheetAssumption::SquareStack,
+        TSheetAssumption::CalculatedBare, TSheetAssumption::ResistiveLoad,
+        TSheetAssumption::DesignCurrents})
+    if (s.Assumptions.Has(a))
+      assumptions += (assumptions.size() > 1 ? ", " : "") + JsonString(Name(a));
+  const TOutputTurns& more = s.TurnsForOutput;
+  return sheet.Add("assumptions", assumptions + "]")
+      .Add("core", JsonObject()
+                       .Add("designation", s.Core ? JsonString(s.Core->Designation) : "null")
+                       .Add("a", JsonNumber(s.CentreLeg))
+                       .Add("a_origin", JsonString(Name(s.CentreLegOrigin)))
+                       .Add("b", JsonNumber(s.Stack))
+                       .Add("b_origin", JsonString(Name(s.StackOrigin)))
+                       .Render(JsonLayout::Compact))
+      .Add("former", JsonObject()
+                         .Add("wall", JsonNumber(s.FormerWall))
+                         .Add("outer_a", JsonNumber(s.FormerOuterA))
+                         .Add("outer_b", JsonNumber(s.FormerOuterB))
+                         .Add("h", JsonNumber(s.FormerH))
+                         .Render(JsonLayout::Compact))
+      .Add("lead_length", JsonNumber(s.LeadLength))
+      .Add("working_temperature", JsonNumber(s.WorkingTemperature))
+      .Add("primary", WindingObject(s.Primary))
+      .Add("insulation", JsonNumber(s.InsulationThickness))
+      .Add("secondary", WindingObject(s.Secondary))
+      .Add("total_build", JsonNumber(s.TotalBuild))
+      .Add("whole_layers_fit", Bool(s.WholeLayersFit))
+      .Add("fit_check_build", JsonNumber(s.FitCheckBuild))
+      .Add("load_current", JsonNumber(s.LoadCurrent))
+      .Add("load_current_origin", JsonString(Name(s.LoadCurrentOrigin)))
+      .Add("design_current_density", JsonNumber(s.DesignCurrentDensity))
+      .Add("copper_loss", JsonNumber(s.CopperLoss))
+      .Add("off_load_output", JsonNumber(s.OffLoadOutput))
+      .Add("full_load_output", JsonNumber(s.FullLoadOutput))
+      .Add("regulation", s.Regulation ? JsonNumber(*s.Regulation) : "null")
+      .Add("turns_for_output",
+           more.Status != TOutputTurnsStatus::Found
+               ? JsonObject().Add("status", JsonString(Name(more.Status))).Render(JsonLayout::Compact)
+               : JsonObject()
+                     .Add("status", JsonString(Name(more.Status)))
+                     .Add("secondary", WindingObject(more.Secondary))
+                     .Add("total_build", JsonNumber(more.TotalBuild))
+                     .Add("whole_layers_fit", Bool(more.WholeLayersFit))
+                     .Add("copper_loss", JsonNumber(more.CopperLoss))
+                     .Add("off_load_output", JsonNumber(more.OffLoadOutput))
+                     .Add("full_load_output", JsonNumber(more.FullLoadOutput))
+                     .Render(JsonLayout::Compact))
+      .Render(layout, 1);
+}
+
 }  // namespace
 
 JsonObject JsonReportObject(const CalcOptions& o, const TDesignRun& run, JsonLayout layout) {
@@ -190,6 +276,7 @@ JsonObject JsonReportObject(const CalcOptions& o, const TDesignRun& run, JsonLay
                      .Add("shell", SuitableCores(TCoreType::Shell, run.Design.ShellCoreArea))
                      .Render(layout, 1)
                : "null")
+      .Add("winding_sheet", WindingSheetObject(run, layout))
       .Add("core_walk", CoreWalkObject(run, layout));
   return report;
 }

@@ -129,18 +129,19 @@ std::string HelpLines(const Option& option, Language language) {
 
 // The heading of the help's group of options: the window whose Next button
 // runs the stage, and the output.
-std::string HelpHeading(std::optional<TStage> stage, Language language) {
-  if (!stage) return std::string(text::kOutputHeading.In(language));
-  switch (*stage) {
-    case TStage::EstimateCore:
-      return Filled(text::kLoadHeading.In(language), {texts::input::kCaption});
-    case TStage::CalculateWindings:
+std::string HelpHeading(HelpGroup group, Language language) {
+  switch (group) {
+    case HelpGroup::Load: return Filled(text::kLoadHeading.In(language), {texts::input::kCaption});
+    case HelpGroup::Core:
       return Filled(text::kCoreHeading.In(language), {texts::core_section::kCaption});
-    case TStage::AcceptInsulatedDiameters:
+    case HelpGroup::Wire:
       return Filled(text::kWireHeading.In(language), {texts::wire_diameter::kCaption});
-    case TStage::CheckWindingFit: break;
+    case HelpGroup::Former:
+      return Filled(text::kFormerHeading.In(language), {texts::former::kCaption});
+    case HelpGroup::Sheet: return std::string(text::kSheetHeading.In(language));
+    case HelpGroup::Output: break;
   }
-  return Filled(text::kFormerHeading.In(language), {texts::former::kCaption});
+  return std::string(text::kOutputHeading.In(language));
 }
 
 std::string StageDescription(TStage stage, Language language) {
@@ -277,8 +278,9 @@ std::string UsageErrorText(const UsageError& error, Language language) {
       return std::string(error.Concerned->Unknown.In(language)) + ": " + s + " (" +
              Listed(choices, text::kOr, language) + ")";
     }
-    case K::BadLength:
-      return Filled(text::kBadLength.In(language), {concerned, Quote(s, language)});
+    case K::BadValue:
+      return Filled(text::kBadValue.In(language),
+                    {concerned, error.Concerned->Expects.In(language), Quote(s, language)});
     case K::GivenTwice:
       return Filled(text::kGivenTwice.In(language), {concerned, error.Earlier, s});
     case K::Plan: return PlanProblemText(*error.Problem, language);

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cli_texts.h"
 #include "transformer/errors.h"
@@ -21,6 +22,26 @@ std::vector<Choice> ChoicesOf(T TDesignRequest::*member,
   return choices;
 }
 
+// The help's group of a stage's window.
+HelpGroup GroupOf(TStage stage) {
+  switch (stage) {
+    case TStage::EstimateCore: return HelpGroup::Load;
+    case TStage::CalculateWindings: return HelpGroup::Core;
+    case TStage::AcceptInsulatedDiameters: return HelpGroup::Wire;
+    case TStage::CheckWindingFit: break;
+  }
+  return HelpGroup::Former;
+}
+
+// A number read as an entry is; none for a text that is not one.
+std::optional<double> Number(const std::string& text) {
+  try {
+    return ParseEntry(text);
+  } catch (const ECalculationError&) {
+    return std::nullopt;
+  }
+}
+
 // An entry of the windows: its value is kept as typed.
 Option EntryRow(std::string_view name, std::vector<std::string_view> aliases, TEntry entry,
                 Texts help) {
@@ -28,7 +49,7 @@ Option EntryRow(std::string_view name, std::vector<std::string_view> aliases, TE
                 .Aliases = std::move(aliases),
                 .Value = text::kNumber,
                 .Item = ItemOf(entry),
-                .Group = StageOf(entry),
+                .Group = GroupOf(StageOf(entry)),
                 .Help = help,
                 .JsonKey = name.substr(2),
                 .Set = [entry](CalcOptions& o, const std::string& value) {
@@ -44,24 +65,46 @@ Option AllowanceRow(std::string_view name, TAllowance allowance, Texts help) {
   return Option{.Name = name,
                 .Value = text::kMillimetres,
                 .Item = ItemOf(allowance),
-                .Group = TStage::CheckWindingFit,
+                .Group = HelpGroup::Former,
                 .Help = help,
-                .Set = [allowance](CalcOptions& o, const std::string& value) {
-                  double length = -1;
-                  try {
-                    length = ParseEntry(value);
-                  } catch (const ECalculationError&) {
-                    return false;
-                  }
-                  if (!IsAllowance(length)) return false;
-                  o.Request.Allowances[Index(allowance)] = length;
-                  return true;
-                }};
+                .Set =
+                    [allowance](CalcOptions& o, const std::string& value) {
+                      const auto length = Number(value);
+                      if (!length || !IsAllowance(*length)) return false;
+                      o.Request.Allowances[Index(allowance)] = *length;
+                      return true;
+                    },
+                .Expects = text::kAllowanceExpected};
+}
+
+// A setting of the winding sheet: a number read as an entry is, within what
+// `accepts` takes.
+Option SheetRow(std::string_view name, TSheetSetting setting, Texts value, Texts help,
+                bool (*accepts)(double), Texts expects) {
+  return Option{.Name = name,
+                .Value = value,
+                .Item = ItemOf(setting),
+                .Group = HelpGroup::Sheet,
+                .Help = help,
+                .Set =
+                    [setting, accepts](CalcOptions& o, const std::string& text) {
+                      const auto number = Number(text);
+                      if (!number || !accepts(*number)) return false;
+                      o.Request.SheetSettings[Index(setting)] = *number;
+                      return true;
+                    },
+                .Expects = expects};
+}
+
+bool AboveZero(double x) { return std::isfinite(x) && x > 0; }
+bool ZeroOrMore(double x) { return std::isfinite(x) && x >= 0; }
+bool CopperTemperature(double x) {
+  return std::isfinite(x) && x >= kSheetLowestTemperature && x <= kSheetHighestTemperature;
 }
 
 // A flag of the output or of the request.
 Option FlagRow(std::string_view name, std::vector<std::string_view> aliases,
-               std::optional<TRequestItem> item, std::optional<TStage> group, Texts help,
+               std::optional<TRequestItem> item, HelpGroup group, Texts help,
                bool CalcOptions::*member) {
   return Option{.Name = name,
                 .Aliases = std::move(aliases),
@@ -89,7 +132,7 @@ const std::vector<Option>& Table() {
                                                       {"auto-step-down", K::AutoStepDown},
                                                       {"auto-step-up", K::AutoStepUp}}),
          .Unknown = text::kUnknownKind,
-         .Group = TStage::EstimateCore,
+         .Group = HelpGroup::Load,
          .Help = text::kKindHelp,
          .JsonKey = "kind"},
         {.Name = "--cooling",
@@ -97,7 +140,7 @@ const std::vector<Option>& Table() {
          .Choices = ChoicesOf(&TDesignRequest::Cooling,
                               {{"good", TCooling::Good}, {"poor", TCooling::Poor}}),
          .Unknown = text::kUnknownCooling,
-         .Group = TStage::EstimateCore,
+         .Group = HelpGroup::Load,
          .Help = text::kCoolingHelp,
          .JsonKey = "cooling"},
         EntryRow("--u1", {}, TEntry::PrimaryVoltage, {}),
@@ -111,13 +154,13 @@ const std::vector<Option>& Table() {
          .AnyCase = true,
          .Unknown = text::kUnknownFamily,
          .Item = TRequestItem::CoreFamily,
-         .Group = TStage::CalculateWindings,
+         .Group = HelpGroup::Core,
          .Help = text::kFamilyHelp},
         EntryRow("--primary-wire-insulated", {"--d1"}, TEntry::PrimaryWireInsulated, {}),
         EntryRow("--secondary-wire-insulated", {"--d2"}, TEntry::SecondaryWireInsulated, {}),
         {.Name = "--standard-wires",
          .Item = TRequestItem::StandardWires,
-         .Group = TStage::AcceptInsulatedDiameters,
+         .Group = HelpGroup::Wire,
          .Help = text::kStandardWiresHelp,
          .Set = [](CalcOptions& o, const std::string&) { return o.Request.StandardWires = true; }},
         {.Name = "--wire-grade",
@@ -126,7 +169,7 @@ const std::vector<Option>& Table() {
                                                             {"2", std::optional<int>(2)}}),
          .Unknown = text::kUnknownGrade,
          .Item = TRequestItem::WireGrade,
-         .Group = TStage::AcceptInsulatedDiameters,
+         .Group = HelpGroup::Wire,
          .Help = text::kGradeHelp},
         EntryRow("--former-depth", {"--h"}, TEntry::FormerDepth, {}),
         EntryRow("--former-length", {"--c"}, TEntry::FormerLength, {}),
@@ -137,9 +180,21 @@ const std::vector<Option>& Table() {
                      text::kEndClearanceHelp),
         AllowanceRow("--former-outer-clearance", TAllowance::OuterClearance,
                      text::kOuterClearanceHelp),
-        FlagRow("--json", {}, {}, {}, text::kJsonHelp, &CalcOptions::Json),
-        FlagRow("--batch", {}, {}, {}, text::kBatchHelp, &CalcOptions::Batch),
-        FlagRow("--help", {"-h"}, {}, {}, text::kHelpHelp, &CalcOptions::Help),
+        SheetRow("--centre-leg", TSheetSetting::CentreLeg, text::kMillimetres, text::kCentreLegHelp,
+                 AboveZero, text::kAboveZeroExpected),
+        SheetRow("--stack", TSheetSetting::Stack, text::kMillimetres, text::kStackHelp, AboveZero,
+                 text::kAboveZeroExpected),
+        SheetRow("--lead-length", TSheetSetting::LeadLength, text::kMillimetres,
+                 text::kLeadLengthHelp, ZeroOrMore, text::kZeroOrMoreExpected),
+        SheetRow("--working-temperature", TSheetSetting::WorkingTemperature, text::kDegrees,
+                 text::kWorkingTemperatureHelp, CopperTemperature, text::kTemperatureExpected),
+        SheetRow("--primary-bare", TSheetSetting::PrimaryBare, text::kMillimetres,
+                 text::kPrimaryBareHelp, AboveZero, text::kAboveZeroExpected),
+        SheetRow("--secondary-bare", TSheetSetting::SecondaryBare, text::kMillimetres,
+                 text::kSecondaryBareHelp, AboveZero, text::kAboveZeroExpected),
+        FlagRow("--json", {}, {}, HelpGroup::Output, text::kJsonHelp, &CalcOptions::Json),
+        FlagRow("--batch", {}, {}, HelpGroup::Output, text::kBatchHelp, &CalcOptions::Batch),
+        FlagRow("--help", {"-h"}, {}, HelpGroup::Output, text::kHelpHelp, &CalcOptions::Help),
     };
     return rows;
   }();
@@ -228,7 +283,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       if (chosen == option->Choices.end()) return fail({K::UnknownValue, *value, option});
       chosen->Set(o);
     } else if (!option->Set(o, value.value_or(std::string()))) {
-      return fail({K::BadLength, *value, option});
+      return fail({K::BadValue, *value, option});
     }
   }
   if (o.Help) return parsed;

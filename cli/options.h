@@ -39,6 +39,10 @@ struct Choice {
   std::function<bool(const CalcOptions&)> IsSet;
 };
 
+// The groups of the help: the window whose Next button runs the stage that
+// reads an option, the winding sheet, and the output.
+enum class HelpGroup { Load, Core, Wire, Former, Sheet, Output };
+
 struct Option {
   // "--former-depth": the name that the help and the messages use.
   std::string_view Name = {};
@@ -59,16 +63,17 @@ struct Option {
   // choices of the load window (kind, cooling), which every design has, and
   // for the options of the output.
   std::optional<TRequestItem> Item = {};
-  // The stage whose window's group of the help it stands in; none: output.
-  std::optional<TStage> Group = {};
+  // The group of the help it stands in.
+  HelpGroup Group = HelpGroup::Output;
   // Its lines in the help, "\n" between them.
   Texts Help = {};
   // Its member in the JSON object; empty when the object does not echo it.
   std::string_view JsonKey = {};
   // Sets what it says, for an option without choices; the value is empty
   // for a flag. Answers false for a value that the option refuses (a length
-  // of the former that is not one).
+  // of the former that is not one), which Expects then describes.
   std::function<bool(CalcOptions&, const std::string&)> Set = {};
+  Texts Expects = {};
 };
 
 // Every option, grouped by the stage whose window it belongs to, in wizard
@@ -86,7 +91,7 @@ struct UsageError {
     MissingValue,      // Subject: the name as typed
     FlagWithValue,     // Subject: the name as typed
     UnknownValue,      // Subject: the value; Concerned: the option it was given
-    BadLength,         // Subject: the value; Concerned: the option, which takes a length
+    BadValue,          // Subject: the value; Concerned: the option, whose Expects it is not
     GivenTwice,        // Subject: the name as typed the second time; Earlier: the first;
                        // Concerned: the option
     Plan,              // Problem: the plan's (PlanDesign)

@@ -29,6 +29,14 @@ std::string TextReport(const CalcOptions& options, const TDesignRun& run);
 //                     window,
 //  "standard_cores": {"rod", "shell": [{"family", "status", "cores"}]} or null
 //                    before the core-section window,
+//  "winding_sheet": {"status", "cause", and when Ready every figure of the
+//                   sheet: "assumptions", "core", "former", "lead_length",
+//                   "working_temperature", "primary", "insulation",
+//                   "secondary", "total_build", "whole_layers_fit",
+//                   "fit_check_build", "load_current", "load_current_origin",
+//                   "design_current_density", "copper_loss",
+//                   "off_load_output", "full_load_output", "regulation",
+//                   "turns_for_output"} or null before the results window,
 //  "core_walk": {"family", "choice", "walks", "allowances", "tried": [{"core",
 //               "space", "core_area", "former_depth", "former_length",
 //               "outcome"}], "family_ended"} or null without --core-family}

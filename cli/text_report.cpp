@@ -6,6 +6,7 @@
 #include "transformer/hints.h"
 #include "transformer/numbers.h"
 #include "transformer/run_texts.h"
+#include "transformer/sheet_texts.h"
 #include "transformer/texts.h"
 
 namespace transformer::cli {
@@ -128,11 +129,50 @@ void WindowsReached(const CalcOptions& o, const TDesignRun& run, Report& r) {
   r.Shown(Indented(texts::results::kWire), d.SecondaryWireInsulated, kTwoDecimals);
 }
 
+// The winding sheet after the results: the core, the former, each winding as
+// it is wound and bought, and the output under load.
+void WindingSheetSection(const TDesignRun& run, Report& r) {
+  if (!run.Sheet) return;
+  namespace sheet = texts::sheet;
+  const TWindingSheet& s = *run.Sheet;
+  r.Window(sheet::kTitle);
+  if (s.Status != TSheetStatus::Ready) {
+    r.Message(std::string(texts::message::kCaption) + ": " + sheet::NoSheetReason(s));
+    return;
+  }
+  r.Line(sheet::kCore, sheet::CoreText(s, run.Design.CoreArea));
+  r.Line(sheet::kFormer, sheet::FormerText(s));
+  const auto winding = [&](std::string_view heading, const TSheetWinding& w) {
+    r.Heading(heading);
+    r.Line(Indented(sheet::kTurns), sheet::TurnsText(w));
+    r.Line(Indented(sheet::kLayers), sheet::LayersText(w));
+    r.Line(Indented(sheet::kBuild), sheet::BuildText(w.Build));
+    r.Line(Indented(sheet::kWire), sheet::WireText(w));
+    r.Line(Indented(sheet::kLength), sheet::LengthText(w, s));
+    r.Line(Indented(sheet::kMass), sheet::MassText(w));
+    r.Line(Indented(sheet::kResistance), sheet::ResistanceText(w, s));
+    r.Line(Indented(sheet::kCurrent), sheet::CurrentText(w, s));
+  };
+  winding(texts::results::kPrimary, s.Primary);
+  r.Line(sheet::kInsulation, sheet::BuildText(s.InsulationThickness));
+  winding(texts::results::kSecondary, s.Secondary);
+  r.Line(sheet::kTotalBuild, sheet::TotalBuildText(s));
+  r.Line(sheet::kLoss, sheet::LossText(s));
+  r.Line(sheet::kOutput, sheet::OutputText(s));
+  r.Line(sheet::kMeasure, sheet::MeasureRule());
+  std::string assumptions;
+  for (const std::string& a : sheet::Assumptions(s)) assumptions += (assumptions.empty() ? "" : "; ") + a;
+  r.Line(sheet::kAssumptions, assumptions);
+  for (const std::string& warning : sheet::Warnings(s, run.Design.SecondaryVoltage))
+    r.Message(std::string(sheet::kWarning) + ": " + warning);
+}
+
 }  // namespace
 
 std::string TextReport(const CalcOptions& o, const TDesignRun& run) {
   Report r;
   WindowsReached(o, run, r);
+  WindingSheetSection(run, r);
   CoreWalkSection(run, r);
   return r.Text();
 }

@@ -171,16 +171,20 @@ TEST(Combinations, EveryOneIsBadUsageNamingAnOptionOrARunBothReportsAgreeOn) {
               const bool ended = !answer["error"].IsNull() ||
                                  (!answer["stages"].items.empty() &&
                                   answer["stages"].items.back()["result"].text != "Accepted");
-              for (const std::string& argument : arguments)
-                if (const auto it = kOptionStage.find(argument); it != kOptionStage.end())
+              for (const std::string& argument : arguments) {
+                if (const auto it = kOptionStage.find(argument); it != kOptionStage.end()) {
                   EXPECT_TRUE(it->second <= last || ended) << argument << " unused";
+                }
+              }
               if (parsed.Options.Request.StandardWires && stages.count("AcceptInsulatedDiameters") &&
-                  answer["error"].IsNull())
+                  answer["error"].IsNull()) {
                 EXPECT_TRUE(answer["standard_wires"]["primary"]["filled"].boolean ||
                             answer["standard_wires"]["secondary"]["filled"].boolean);
-              if (parsed.Options.Request.CoreFamily)
+              }
+              if (parsed.Options.Request.CoreFamily) {
                 EXPECT_TRUE(!tried.empty() || !answer["error"].IsNull() ||
                             answer["stages"].items.front()["result"].text != "Accepted");
+              }
             }
   // The combinations reach every way through: usage errors, runs that walk
   // up the sizes and runs to the fit check.

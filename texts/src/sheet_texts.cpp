@@ -42,7 +42,21 @@ std::string LayersCount(double count) {
 
 std::string Volts(double value) { return Number(value, kTwoDecimals) + " В"; }
 
-std::string Degrees(double value) { return Number(value, kOneDecimal) + " °C"; }
+// A setting or an entry as given: whole without decimals (75, 12), else to a
+// tenth.
+std::string AsGiven(double value) {
+  return value == std::floor(value) && std::fabs(value) < 1e15 ? Whole(value)
+                                                                : Number(value, kOneDecimal);
+}
+
+std::string Degrees(double value) { return AsGiven(value) + " °C"; }
+
+// A resistance to three or four figures, as an ohmmeter reads it.
+std::string Ohms(double value) {
+  const std::string_view pattern = value < 1 ? kThreeDecimals : value < 100 ? kTwoDecimals
+                                                                            : kOneDecimal;
+  return Number(value, pattern) + " Ом";
+}
 
 }  // namespace
 
@@ -90,14 +104,14 @@ std::string WireText(const TSheetWinding& w) {
 }
 
 std::string LengthText(const TSheetWinding& w, const TWindingSheet& sheet) {
-  return Number(w.Length, kOneDecimal) + " м, выводы по " + Whole(sheet.LeadLength) + " мм";
+  return Number(w.Length, kOneDecimal) + " м, выводы по " + AsGiven(sheet.LeadLength) + " мм";
 }
 
 std::string MassText(const TSheetWinding& w) { return Number(w.Mass, kOneDecimal) + " г"; }
 
 std::string ResistanceText(const TSheetWinding& w, const TWindingSheet& sheet) {
-  return Number(w.Resistance20, kTwoDecimals) + " Ом при 20 °C, " +
-         Number(w.ResistanceHot, kTwoDecimals) + " Ом при " + Degrees(sheet.WorkingTemperature);
+  return Ohms(w.Resistance20) + " при 20 °C, " + Ohms(w.ResistanceHot) + " при " +
+         Degrees(sheet.WorkingTemperature);
 }
 
 std::string CurrentText(const TSheetWinding& w, const TWindingSheet& sheet) {
@@ -136,7 +150,7 @@ std::string WholeLayersWarning(const TWindingSheet& sheet) {
 std::string OutputWarning(const TWindingSheet& sheet, double secondaryVoltage) {
   if (!(sheet.FullLoadOutput < secondaryVoltage)) return {};
   std::string warning = "Под полной нагрузкой напряжение " + Volts(sheet.FullLoadOutput) +
-                        " ниже " + Volts(secondaryVoltage) + ": ";
+                        " ниже " + AsGiven(secondaryVoltage) + " В: ";
   const TOutputTurns& more = sheet.TurnsForOutput;
   if (more.Status != TOutputTurnsStatus::Found)
     return warning + "числом витков вторичной обмотки этого не исправить";

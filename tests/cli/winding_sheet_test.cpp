@@ -1,0 +1,158 @@
+// The winding sheet after the results: what transformer-calc's report and
+// JSON give a winder (whole turns and layers, the wire to buy, resistances,
+// the output under load), its settings, and why there is none.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tool_cases.h"
+
+namespace transformer::cli::test {
+namespace {
+
+// The first worked example from the load alone: EI 75, standard wires of
+// grade 2 (0.266 and 0.989 mm), h 11, c 34.5.
+const Args kFirstExample = {"--u2", "12", "--i2", "2", "--core-family", "ei", "--standard-wires"};
+
+double Number(const JsonValue& value) { return std::stod(value.text); }
+
+TEST(WindingSheet, OfTheFirstWorkedExampleInTheReportAndTheJson) {
+  const ToolRun text = RunTool(kFirstExample);
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  // Whole turns and layers worked by hand: ⌈1295.23⌉ = 1296 turns, ⌊0.9 ×
+  // 34.5 / 0.266⌋ = 116 a layer, 12 layers with 20 in the last; ⌈70.65⌉ = 71,
+  // ⌊0.9 × 34.5 / 0.989⌋ = 31 a layer, 3 layers with 9 in the last.
+  for (const char* line :
+       {"Паспорт намотки\n  Сердечник: EI 75, a × b = 25.0 × 25.0 мм\n",
+        "  Первичная обмотка\n    Витков: 1296 (по расчёту 1295.2)\n"
+        "    Слои: 12 слоёв по 116 витков, в последнем 20\n",
+        "  Вторичная обмотка\n    Витков: 71 (по расчёту 70.6)\n"
+        "    Слои: 3 слоя по 31 витку, в последнем 9\n",
+        "    Провод: 0.900 мм, с изоляцией 0.989 мм (стандартный провод, класс 2)\n",
+        "  Проверка: сопротивление обмотки при комнатной температуре t: R_t = R20 × (234.5 + t) "
+        "/ 254.5\n",
+        "  >> Внимание: Под полной нагрузкой напряжение 10.68 В ниже 12 В: вторичной обмотке "
+        "нужно 80 витков"})
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << "\nin\n" << text.out;
+
+  const JsonValue sheet = ParsedJson(RunTool(Joined(kFirstExample, {"--json"})))["winding_sheet"];
+  EXPECT_EQ(sheet["status"].text, "Ready");
+  EXPECT_EQ(sheet["core"]["designation"].text, "EI 75");
+  EXPECT_EQ(sheet["primary"]["whole_turns"].text, "1296");
+  EXPECT_EQ(sheet["secondary"]["layers"].text, "3");
+  EXPECT_EQ(sheet["secondary"]["bare_origin"].text, "StandardWireGrade2");
+  EXPECT_EQ(sheet["turns_for_output"]["secondary"]["whole_turns"].text, "80");
+  // The report's figures are the JSON's, rounded for the eye.
+  EXPECT_NE(text.out.find("Длина провода: 152.3 м"), std::string::npos);
+  EXPECT_NEAR(Number(sheet["primary"]["length"]), 152.28, 0.005);
+  // Off load the whole turns give U1 × 71 / 1296; under full load less the
+  // copper loss over the load current.
+  EXPECT_NEAR(Number(sheet["off_load_output"]), 220.0 * 71 / 1296, 1e-9);
+  EXPECT_NEAR(Number(sheet["full_load_output"]),
+              Number(sheet["off_load_output"]) - Number(sheet["copper_loss"]) / 2, 1e-9);
+}
+
+TEST(WindingSheet, SettingsChangeWhatTheyAreFor) {
+  const JsonValue plain = ParsedJson(RunTool(Joined(kFirstExample, {"--json"})))["winding_sheet"];
+  const JsonValue set = ParsedJson(RunTool(Joined(
+      kFirstExample, {"--lead-length", "0", "--working-temperature", "20", "--centre-leg", "30",
+                      "--stack", "20", "--former-wall", "2", "--json"})))["winding_sheet"];
+  ASSERT_EQ(set["status"].text, "Ready");
+  EXPECT_EQ(set["core"]["a_origin"].text, "Setting");
+  EXPECT_EQ(set["core"]["a"].text, "30");
+  EXPECT_EQ(set["former"]["outer_a"].text, "34");  // 30 + 2 × 2
+  EXPECT_EQ(set["former"]["outer_b"].text, "24");  // 20 + 2 × 2
+  EXPECT_EQ(set["lead_length"].text, "0");
+  // At 20 °C the copper is as measured.
+  EXPECT_EQ(set["primary"]["resistance_hot"].text, set["primary"]["resistance_20"].text);
+  EXPECT_LT(Number(set["primary"]["resistance_20"]), Number(plain["primary"]["resistance_hot"]));
+
+  // The former's wall needs no family: the winding sheet reads it.
+  const JsonValue wall = ParsedJson(RunTool(
+      {"--u2", "12", "--i2", "2", "--core-area", "6.25", "--d1", "0.266", "--d2", "0.989", "--h",
+       "11", "--c", "34.5", "--former-wall", "0.5", "--json"}))["winding_sheet"];
+  EXPECT_EQ(wall["former"]["outer_a"].text, "26");
+  // Without leads each winding is two leads' length shorter.
+  const JsonValue noLeads =
+      ParsedJson(RunTool(Joined(kFirstExample, {"--lead-length", "0", "--json"})))["winding_sheet"];
+  EXPECT_NEAR(Number(plain["secondary"]["length"]) - Number(noLeads["secondary"]["length"]), 0.2,
+              1e-12);
+}
+
+struct SettingUsage {
+  const char* name;
+  Args arguments;
+  const char* message;
+};
+
+class WindingSheetUsage : public ::testing::TestWithParam<SettingUsage> {};
+
+TEST_P(WindingSheetUsage, IsRefusedNamingTheOption) {
+  const ToolRun run = RunTool(GetParam().arguments);
+  EXPECT_EQ(run.exitCode, 2) << run.out;
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindingSheetUsage,
+    ::testing::Values(
+        SettingUsage{"SettingWithoutTheFormer",
+                     {"--u2", "12", "--i2", "2", "--core-area", "6.25", "--standard-wires",
+                      "--lead-length", "50"},
+                     "--lead-length needs --former-depth and --former-length, or --core-family\n"},
+        SettingUsage{"NegativeLeg",
+                     Joined(kFirstExample, {"--centre-leg", "-1"}),
+                     "--centre-leg takes a length in mm above zero: \"-1\"\n"},
+        SettingUsage{"NegativeLead",
+                     Joined(kFirstExample, {"--lead-length=-5"}),
+                     "--lead-length takes a length in mm, zero or more: \"-5\"\n"},
+        SettingUsage{"CopperTooHot",
+                     Joined(kFirstExample, {"--working-temperature", "300"}),
+                     "--working-temperature takes a temperature from -60 to 250 °C: \"300\"\n"},
+        SettingUsage{"BareNotANumber",
+                     Joined(kFirstExample, {"--primary-bare", "0,2"}),
+                     "--primary-bare takes a length in mm above zero: \"0,2\"\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindingSheet, IsThereOnlyForAnAcceptedDesignAndSaysWhyNot) {
+  // The windings do not fit: no sheet at all.
+  const Args noFit = {"--u2", "12", "--i2", "2", "--core-area", "3.2", "--d1", "0.3",
+                      "--d2",  "1",  "--h",  "5", "--c",         "20"};
+  const ToolRun text = RunTool(noFit);
+  EXPECT_EQ(text.exitCode, 4);
+  EXPECT_EQ(text.out.find("Паспорт намотки"), std::string::npos) << text.out;
+  EXPECT_TRUE(ParsedJson(RunTool(Joined(noFit, {"--json"})))["winding_sheet"].IsNull());
+
+  // A negative core area passes the stages with negative turns: the sheet
+  // says why it cannot be wound.
+  const Args negative = {"--u2", "12", "--i2", "2", "--core-area", "-6.25", "--d1", "0.3",
+                         "--d2",  "1",  "--h",  "11", "--c",         "34.5"};
+  const ToolRun odd = RunTool(negative);
+  EXPECT_EQ(odd.exitCode, 0) << odd.err;
+  EXPECT_NE(odd.out.find("Паспорт намотки\n  >> Ошибка: величины расчёта не положительны\n"),
+            std::string::npos)
+      << odd.out;
+  const JsonValue sheet = ParsedJson(RunTool(Joined(negative, {"--json"})))["winding_sheet"];
+  EXPECT_EQ(sheet["status"].text, "NotPositive");
+  EXPECT_EQ(sheet["cause"].text, "PrimaryTurns");
+  EXPECT_FALSE(sheet.Has("primary"));
+}
+
+// The step-up autotransformer's series winding carries the load current: its
+// wire is calculated for I2 at the design's current density, and the shared
+// winding's for |I1 − I2|.
+TEST(WindingSheet, StepUpSeriesWindingCarriesTheLoadCurrent) {
+  const JsonValue json = ParsedJson(RunTool({"--kind", "auto-step-up", "--u1", "200", "--u2",
+                                             "240", "--i2", "1", "--core-area", "4", "--json"}));
+  const JsonValue& d = json["design"];
+  const double j = Number(d["CurrentDensity"]);
+  const double i1 = Number(d["PrimaryCurrent"]);
+  EXPECT_EQ(d["SecondaryCurrent"].text, "1");
+  EXPECT_NEAR(Number(d["SecondaryWireDiameter"]), 1.13 * std::sqrt(1 / j), 1e-12);
+  EXPECT_NEAR(Number(d["PrimaryWireDiameter"]), 1.13 * std::sqrt(std::fabs(i1 - 1) / j), 1e-12);
+}
+
+}  // namespace
+}  // namespace transformer::cli::test
