@@ -19,10 +19,30 @@ std::string Escape(unsigned codePoint) {
 
 }  // namespace
 
+namespace {
+
+// Whether a byte stands for itself in a JSON string: printable ASCII other
+// than the quote and the backslash.
+bool Plain(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x20 && b < 0x7F && b != '"' && b != '\\';
+}
+
+}  // namespace
+
 std::string JsonString(std::string_view text) {
-  std::string out = "\"";
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
   std::size_t i = 0;
   while (i < text.size()) {
+    // A run of bytes that stand for themselves goes over at once: keys,
+    // names and numbers are nothing else.
+    std::size_t plain = i;
+    while (plain < text.size() && Plain(text[plain])) ++plain;
+    out.append(text, i, plain - i);
+    i = plain;
+    if (i == text.size()) break;
     std::size_t illFormed = 0;
     const std::size_t length = Utf8SequenceLength(text.substr(i), &illFormed);
     if (length == 0) {
@@ -54,7 +74,8 @@ std::string JsonString(std::string_view text) {
       out += sequence;
     }
   }
-  return out + "\"";
+  out += '"';
+  return out;
 }
 
 std::string JsonNumber(double value) {
@@ -71,16 +92,29 @@ JsonObject& JsonObject::Add(std::string_view key, std::string json) {
 }
 
 std::string JsonObject::Render(JsonLayout layout, int depth) const {
-  std::string out = "{";
+  const std::size_t indent = layout == JsonLayout::Pretty ? 2 * static_cast<std::size_t>(depth) : 0;
+  std::size_t size = 2 + indent + 1;
+  for (const auto& [key, value] : members_) size += key.size() + value.size() + indent + 6;
+  std::string out;
+  out.reserve(size);
+  out += '{';
   for (std::size_t i = 0; i < members_.size(); ++i) {
-    if (layout == JsonLayout::Pretty)
-      out += (i ? ",\n" : "\n") + std::string(2 * (depth + 1), ' ');
-    else if (i)
+    if (layout == JsonLayout::Pretty) {
+      out += i ? ",\n" : "\n";
+      out.append(indent + 2, ' ');
+    } else if (i) {
       out += ", ";
-    out += members_[i].first + ": " + members_[i].second;
+    }
+    out += members_[i].first;
+    out += ": ";
+    out += members_[i].second;
   }
-  if (layout == JsonLayout::Pretty && !members_.empty()) out += "\n" + std::string(2 * depth, ' ');
-  return out + "}";
+  if (layout == JsonLayout::Pretty && !members_.empty()) {
+    out += '\n';
+    out.append(indent, ' ');
+  }
+  out += '}';
+  return out;
 }
 
 }  // namespace transformer::cli

@@ -12,6 +12,7 @@
 #include "WizardDriver.h"
 #include "options.h"
 #include "reports.h"
+#include "transformer/sheet_texts.h"
 #include "transformer/texts.h"
 
 namespace {
@@ -65,6 +66,9 @@ class TReportLabelsTest : public QObject {
     QString heading;  // a heading inside a window: "Первичная обмотка"
     int checked = 0;
     for (const QString& line : report.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      // After the windows the winding sheet, which the results window gives
+      // in its tooltips, not in fields of its own.
+      if (line == QString::fromUtf8(transformer::texts::sheet::kTitle.data())) break;
       if (!line.startsWith(QLatin1Char(' '))) {  // a window
         window = WindowCaptioned(line);
         QVERIFY2(window, qPrintable("no window is captioned \"" + line + "\""));
