@@ -7,7 +7,9 @@
 #include "Controls.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "transformer/sheet_texts.h"
 #include "transformer/texts.h"
+#include "transformer/winding_sheet.h"
 
 TForm5* Form5 = nullptr;
 
@@ -41,6 +43,24 @@ void TForm5::FormShow() {
   ShowQuantity(Edit3, design.PrimaryWireInsulated, transformer::kTwoDecimals);
   ShowQuantity(Edit4, design.SecondaryTurns, transformer::kOneDecimal);
   ShowQuantity(Edit5, design.SecondaryWireInsulated, transformer::kTwoDecimals);
+  ShowWindingSheet();
+}
+
+void TForm5::ShowWindingSheet() {
+  namespace sheet = texts::sheet;
+  const transformer::TDesign& design = Form1->Design;
+  const transformer::TWindingSheet s =
+      transformer::MakeWindingSheet(design, Form1->Kind(), transformer::TSheetSettings{});
+  if (s.Status != transformer::TSheetStatus::Ready) {
+    const QString none = Text(sheet::NoSheetTooltip(s));
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5}) edit->setToolTip(none);
+    return;
+  }
+  Edit1->setToolTip(Text(sheet::CoreTooltip(s, design.CoreArea)));
+  Edit2->setToolTip(Text(sheet::TurnsTooltip(s.Primary)));
+  Edit3->setToolTip(Text(sheet::WireTooltip(s.Primary, s)));
+  Edit4->setToolTip(Text(sheet::OutputTooltip(s, design.SecondaryVoltage)));
+  Edit5->setToolTip(Text(sheet::WireTooltip(s.Secondary, s)));
 }
 
 void TForm5::Button2Click() {

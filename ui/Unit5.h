@@ -31,6 +31,9 @@ class TForm5 : public TWizardWindow {
  private:
   void Button2Click();
   void FormShow() override;
+  // The winding sheet of the design in the fields' tooltips: whole turns and
+  // layers, the wire to buy and its resistances, the output under load.
+  void ShowWindingSheet();
   // However the window is closed, the former window comes back.
   void CloseRequested() override;
 };

@@ -224,4 +224,8 @@ std::string OutputTooltip(const TWindingSheet& sheet, double secondaryVoltage) {
   return tip;
 }
 
+std::string NoSheetTooltip(const TWindingSheet& sheet) {
+  return std::string(kTitle) + " не составить: " + NoSheetReason(sheet);
+}
+
 }  // namespace transformer::texts::sheet

@@ -108,5 +108,8 @@ std::string CoreTooltip(const TWindingSheet& sheet, double coreArea);
 std::string TurnsTooltip(const TSheetWinding& winding);
 std::string WireTooltip(const TSheetWinding& winding, const TWindingSheet& sheet);
 std::string OutputTooltip(const TWindingSheet& sheet, double secondaryVoltage);
+// Every field's tooltip when there is no sheet: "Паспорт намотки не составить:
+// величины расчёта не положительны".
+std::string NoSheetTooltip(const TWindingSheet& sheet);
 
 }  // namespace transformer::texts::sheet
