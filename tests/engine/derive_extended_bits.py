@@ -28,11 +28,11 @@ Python 3 standard library only.
 """
 
 import sys
+
+import written_rows
 import textwrap
 from fractions import Fraction
 
-BEGIN = "// ---- rows written by tests/engine/derive_extended_bits.py; do not edit ----\n"
-END = "// ---- end of the written rows ----\n"
 
 
 class Format:
@@ -329,37 +329,5 @@ def table():
     return "".join(line + "\n" for line in lines)
 
 
-def split(text, path):
-    begin, end = text.find(BEGIN), text.find(END)
-    if begin < 0 or end < begin:
-        raise SystemExit(f"{path}: no block of written rows")
-    return text[: begin + len(BEGIN)], text[begin + len(BEGIN): end], text[end:]
-
-
-def main(argv):
-    rows = table()
-    if len(argv) == 1:
-        sys.stdout.write(rows)
-        return 0
-    if len(argv) != 3 or argv[1] not in ("--check", "--update"):
-        sys.stderr.write(__doc__)
-        return 2
-    path = argv[2]
-    with open(path, encoding="utf-8") as file:
-        head, written, tail = split(file.read(), path)
-    if argv[1] == "--update":
-        with open(path, "w", encoding="utf-8") as file:
-            file.write(head + rows + tail)
-        return 0
-    if written != rows:
-        import difflib
-        sys.stdout.writelines(difflib.unified_diff(
-            written.splitlines(True), rows.splitlines(True), path + " (committed)",
-            "derive_extended_bits.py (derived)"))
-        return 1
-    print(f"{path}: every row as derived")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(written_rows.main(sys.argv, "derive_extended_bits.py", table(), __doc__))
