@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "transformer/numbers.h"
+#include "transformer/texts.h"
 
 namespace transformer::texts::sheet {
 namespace {
@@ -208,6 +209,22 @@ std::string OutputTooltip(const TWindingSheet& sheet, double secondaryVoltage) {
   if (const std::string warning = OutputWarning(sheet, secondaryVoltage); !warning.empty())
     tip += "\n" + warning;
   return tip;
+}
+
+// ---- The printed page ----
+
+std::string DrawingScale(double scale) {
+  const std::string ratio = scale >= 1 ? Whole(scale) + ":1" : "1:" + Whole(1 / scale);
+  return "масштаб " + ratio + ", размеры в мм";
+}
+
+std::string WindingSpaceText(double depth, double length) {
+  return std::string(former::kDepth) + " = " + Number(depth, kOneDecimal) + " мм, " +
+         std::string(former::kLength) + " = " + Number(length, kOneDecimal) + " мм";
+}
+
+std::string FreeSpaceText(double millimetres) {
+  return "свободно до " + std::string(former::kDepth) + ": " + BuildText(millimetres);
 }
 
 }  // namespace transformer::texts::sheet
