@@ -19,7 +19,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 quick=false
 [ "${1:-}" = "--quick" ] && quick=true
 
-"$root/scripts/install-deps.sh"
+# What only the tests need: Chromium prints the winding sheet's page, poppler
+# reads the PDF back.
+"$root/scripts/install-deps.sh" chromium poppler-utils
 cd "$root"
 jobs=$(nproc)
 # Every ctest summary goes here too, for the count at the end.

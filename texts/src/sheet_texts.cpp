@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "transformer/numbers.h"
+#include "transformer/texts.h"
 
 namespace transformer::texts::sheet {
 namespace {
@@ -226,6 +227,22 @@ std::string OutputTooltip(const TWindingSheet& sheet, double secondaryVoltage) {
 
 std::string NoSheetTooltip(const TWindingSheet& sheet) {
   return std::string(kTitle) + " не составить: " + NoSheetReason(sheet);
+}
+
+// ---- The printed page ----
+
+std::string DrawingScale(double scale) {
+  const std::string ratio = scale >= 1 ? Whole(scale) + ":1" : "1:" + Whole(1 / scale);
+  return "масштаб " + ratio + ", размеры в мм";
+}
+
+std::string WindingSpaceText(double depth, double length) {
+  return std::string(former::kDepth) + " = " + Number(depth, kOneDecimal) + " мм, " +
+         std::string(former::kLength) + " = " + Number(length, kOneDecimal) + " мм";
+}
+
+std::string FreeSpaceText(double millimetres) {
+  return "свободно до " + std::string(former::kDepth) + ": " + BuildText(millimetres);
 }
 
 }  // namespace transformer::texts::sheet

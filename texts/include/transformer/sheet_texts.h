@@ -112,4 +112,30 @@ std::string OutputTooltip(const TWindingSheet& sheet, double secondaryVoltage);
 // величины расчёта не положительны".
 std::string NoSheetTooltip(const TWindingSheet& sheet);
 
+// ---- The printed page (transformer/winding_sheet_page.h) ----
+// Its headings and the words of its drawings; the rest of the page is said
+// by the texts above.
+
+inline constexpr std::string_view kEntries = "Исходные данные";
+inline constexpr std::string_view kWindings = "Обмотки";
+// The drawing of the core window in section, and the one of the former alone
+// when no core window is known (a core area of no table core).
+inline constexpr std::string_view kWindowSection = "Окно сердечника в разрезе";
+inline constexpr std::string_view kFormerSection = "Каркас в разрезе";
+// Before the core's designation: "Пластина EI 75".
+inline constexpr std::string_view kLamination = "Пластина";
+inline constexpr std::string_view kCoreAxis = "ось сердечника";
+inline constexpr std::string_view kLastLayerDrawn =
+    "Неполный последний слой показан той длины, которую занимают его витки";
+
+// The scale of a drawing: 2 -> "масштаб 2:1, размеры в мм", 0.5 -> "масштаб
+// 1:2, размеры в мм" (scales of the series 1, 2, 5 × 10^k).
+std::string DrawingScale(double scale);
+
+// The former's winding space: "h = 11.0 мм, c = 34.5 мм".
+std::string WindingSpaceText(double depth, double length);
+
+// What the windings leave of h: "свободно до h: 2.84 мм".
+std::string FreeSpaceText(double millimetres);
+
 }  // namespace transformer::texts::sheet

@@ -1,0 +1,511 @@
+#include "drawings.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "transformer/numbers.h"
+#include "transformer/sheet_texts.h"
+#include "transformer/texts.h"
+
+namespace transformer::page {
+namespace {
+
+// Sizes on paper, mm. The drawings' user units are millimetres of the
+// transformer, so each of these is divided by the scale where it is drawn.
+constexpr double kFont = 2.8;
+constexpr double kOutline = 0.25;
+constexpr double kThinLine = 0.12;
+constexpr double kDimensionGap = 4;  // from the drawing to a dimension line
+constexpr double kOvershoot = 1;     // of an extension line past its dimension line
+constexpr double kLabelGap = 0.8;    // between a dimension line and its label
+constexpr double kArrowLength = 1.8;
+constexpr double kArrowHalfWidth = 0.5;
+constexpr double kHatch = 1.2;       // between the lines of a hatch
+constexpr double kIronBand = 5;      // of the yokes and the outer leg around the window
+constexpr double kLegExtension = 4;  // the centre leg past the former, drawn alone
+constexpr double kAxisExtension = 2;
+constexpr double kBreak = 1.2;  // half the height of a break line's zigzag
+
+// The room on the page for each drawing with its dimensions, mm.
+constexpr double kSectionRoomWidth = 66, kSectionRoomHeight = 125;
+constexpr double kLaminationRoomWidth = 66, kLaminationRoomHeight = 70;
+
+// Room around a drawing for its dimensions and labels, mm on paper.
+constexpr double kMarginAfterDimension = kDimensionGap + kLabelGap + kFont + 0.6;
+constexpr double kSmallMargin = 1.5;
+
+// The fills, readable in grey scale: iron hatched on light grey, the former
+// mid grey, the primary's layers white, the secondary's light grey, the
+// insulation cross-hatched; every part outlined in black.
+constexpr std::string_view kIronFill = "url(#sheet-iron)";
+constexpr std::string_view kInsulationFill = "url(#sheet-insulation)";
+constexpr std::string_view kFormerFill = "#9a9a9a";
+constexpr std::string_view kPrimaryFill = "#ffffff";
+constexpr std::string_view kSecondaryFill = "#cfcfcf";
+constexpr std::string_view kLaminationFill = "#d9d9d9";
+
+// The drawing scales of ISO 5455, 1, 2, 5 × 10^k, largest first, as
+// literals so that every platform draws with the same doubles.
+constexpr std::array<double, 25> kScales = {100,  50,   20,   10,   5,    2,    1,    0.5,  0.2,
+                                            0.1,  5e-2, 2e-2, 1e-2, 5e-3, 2e-3, 1e-3, 5e-4, 2e-4,
+                                            1e-4, 5e-5, 2e-5, 1e-5, 5e-6, 2e-6, 1e-6};
+
+// The largest scale at which a drawing of width × height mm, with margins
+// on paper, fits its room; the smallest when none does.
+double ChooseScale(double width, double height, double marginX, double marginY, double roomX,
+                   double roomY) {
+  for (const double scale : kScales)
+    if (width * scale + marginX <= roomX && height * scale + marginY <= roomY) return scale;
+  return kScales.back();
+}
+
+std::string Millimetres(double value) { return Coordinate(value) + "mm"; }
+
+// One SVG drawing at a scale: shapes in millimetres of the transformer, line
+// widths and lettering in millimetres of paper.
+class TDrawing {
+ public:
+  TDrawing(TMarkup& markup, double scale) : m_(markup), scale_(scale) {}
+
+  double Paper(double millimetres) const { return millimetres / scale_; }
+
+  // The <svg> element: minX, minY, width, height in the drawing's units.
+  void Open(std::string_view cssClass, double minX, double minY, double width, double height) {
+    m_.Open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
+                    {"class", std::string(cssClass)},
+                    {"width", Millimetres(width * scale_)},
+                    {"height", Millimetres(height * scale_)},
+                    {"viewBox", Coordinate(minX) + " " + Coordinate(minY) + " " +
+                                    Coordinate(width) + " " + Coordinate(height)}});
+    m_.NewLine();
+  }
+  void Close() {
+    m_.Close();
+    m_.NewLine();
+  }
+
+  // A hatch of lines at 45° (and at −45° too when crossed) over a ground.
+  void Hatch(std::string_view id, std::string_view ground, bool crossed) {
+    const std::string step = Coordinate(Paper(kHatch));
+    m_.Open("pattern", {{"id", std::string(id)},
+                        {"patternUnits", "userSpaceOnUse"},
+                        {"width", step},
+                        {"height", step},
+                        {"patternTransform", "rotate(45)"}});
+    m_.Empty("rect", {{"width", step}, {"height", step}, {"fill", std::string(ground)}});
+    const std::string half = Coordinate(Paper(kHatch / 2));
+    const std::string width = Coordinate(Paper(kThinLine));
+    m_.Empty("line", {{"x1", half},
+                      {"y1", "0"},
+                      {"x2", half},
+                      {"y2", step},
+                      {"stroke", "#000"},
+                      {"stroke-width", width}});
+    if (crossed)
+      m_.Empty("line", {{"x1", "0"},
+                        {"y1", half},
+                        {"x2", step},
+                        {"y2", half},
+                        {"stroke", "#000"},
+                        {"stroke-width", width}});
+    m_.Close();
+  }
+
+  void Rect(std::string_view cssClass, double x, double y, double width, double height,
+            std::string_view fill, double strokeWidth) {
+    m_.Empty("rect", {{"class", std::string(cssClass)},
+                      {"x", Coordinate(x)},
+                      {"y", Coordinate(y)},
+                      {"width", Coordinate(width)},
+                      {"height", Coordinate(height)},
+                      {"fill", std::string(fill)},
+                      {"stroke", "#000"},
+                      {"stroke-width", Coordinate(Paper(strokeWidth))}});
+    m_.NewLine();
+  }
+
+  // A layer of a winding: its rectangle, numbered from the former outward.
+  void Layer(std::string_view cssClass, int index, double x, double y, double width, double height,
+             std::string_view fill) {
+    // Thin wire would be all outline: the outline never takes more than a
+    // quarter of the layer.
+    const double stroke = std::min(kThinLine, width * scale_ / 4);
+    m_.Empty("rect", {{"class", std::string(cssClass)},
+                      {"data-layer", std::to_string(index)},
+                      {"x", Coordinate(x)},
+                      {"y", Coordinate(y)},
+                      {"width", Coordinate(width)},
+                      {"height", Coordinate(height)},
+                      {"fill", std::string(fill)},
+                      {"stroke", "#000"},
+                      {"stroke-width", Coordinate(Paper(stroke))}});
+    m_.NewLine();
+  }
+
+  void Path(std::string_view cssClass, const std::string& d, std::string_view fill,
+            double strokeWidth) {
+    m_.Empty("path", {{"class", std::string(cssClass)},
+                      {"d", d},
+                      {"fill", std::string(fill)},
+                      {"fill-rule", "evenodd"},
+                      {"stroke", strokeWidth > 0 ? "#000" : "none"},
+                      {"stroke-width", Coordinate(Paper(strokeWidth))}});
+    m_.NewLine();
+  }
+
+  void Line(double x1, double y1, double x2, double y2, double width,
+            const std::string& dashes = {}) {
+    if (dashes.empty())
+      m_.Empty("line", {{"x1", Coordinate(x1)},
+                        {"y1", Coordinate(y1)},
+                        {"x2", Coordinate(x2)},
+                        {"y2", Coordinate(y2)},
+                        {"stroke", "#000"},
+                        {"stroke-width", Coordinate(Paper(width))}});
+    else
+      m_.Empty("line", {{"x1", Coordinate(x1)},
+                        {"y1", Coordinate(y1)},
+                        {"x2", Coordinate(x2)},
+                        {"y2", Coordinate(y2)},
+                        {"stroke", "#000"},
+                        {"stroke-width", Coordinate(Paper(width))},
+                        {"stroke-dasharray", dashes}});
+    m_.NewLine();
+  }
+
+  // Dashes on paper, mm, as a dash array in the drawing's units.
+  std::string Dashes(std::initializer_list<double> paper) const {
+    std::string text;
+    for (const double length : paper) {
+      if (!text.empty()) text += ' ';
+      text += Coordinate(Paper(length));
+    }
+    return text;
+  }
+
+  // A filled arrowhead whose tip is at (x, y), pointing along (dx, dy).
+  void Arrowhead(double x, double y, double dx, double dy) {
+    const double length = Paper(kArrowLength), half = Paper(kArrowHalfWidth);
+    const double baseX = x - dx * length, baseY = y - dy * length;
+    m_.Empty("path",
+             {{"d", "M" + Coordinate(x) + " " + Coordinate(y) + " L" +
+                        Coordinate(baseX - dy * half) + " " + Coordinate(baseY + dx * half) + " L" +
+                        Coordinate(baseX + dy * half) + " " + Coordinate(baseY - dx * half) + " Z"},
+              {"fill", "#000"}});
+    m_.NewLine();
+  }
+
+  // Where the drawing cuts the iron short: a thin line from (x1, y1) to
+  // (x2, y2) with one zigzag at `where` of its length, clear of the
+  // dimensions' extension lines.
+  void BreakLine(double x1, double y1, double x2, double y2, double where = 0.5) {
+    const double length = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    const double ux = (x2 - x1) / length, uy = (y2 - y1) / length;
+    const double half = Paper(kBreak);
+    const auto at = [&](double along, double across) {
+      return Coordinate(x1 + ux * along - uy * across) + " " +
+             Coordinate(y1 + uy * along + ux * across);
+    };
+    const double middle = length * where;
+    m_.Empty("path", {{"class", "break"},
+                      {"d", "M" + at(0, 0) + " L" + at(middle - half, 0) + " L" +
+                                at(middle - half / 2, half) + " L" + at(middle + half / 2, -half) +
+                                " L" + at(middle + half, 0) + " L" + at(length, 0)},
+                      {"fill", "none"},
+                      {"stroke", "#000"},
+                      {"stroke-width", Coordinate(Paper(kThinLine))}});
+    m_.NewLine();
+  }
+
+  // Lettering: anchor "start" or "middle"; turned to read upward when
+  // vertical.
+  void Text(double x, double y, std::string_view text, std::string_view anchor, bool vertical,
+            std::string_view cssClass) {
+    const std::string at = Coordinate(x) + " " + Coordinate(y);
+    if (vertical)
+      m_.Open("text", {{"class", std::string(cssClass)},
+                       {"x", Coordinate(x)},
+                       {"y", Coordinate(y)},
+                       {"font-size", Coordinate(Paper(kFont))},
+                       {"text-anchor", std::string(anchor)},
+                       {"transform", "rotate(-90 " + at + ")"}});
+    else
+      m_.Open("text", {{"class", std::string(cssClass)},
+                       {"x", Coordinate(x)},
+                       {"y", Coordinate(y)},
+                       {"font-size", Coordinate(Paper(kFont))},
+                       {"text-anchor", std::string(anchor)}});
+    m_.Text(text);
+    m_.Close();
+    m_.NewLine();
+  }
+
+  // A dimension between two points on a horizontal (vertical false) or a
+  // vertical line at `at`, with extension lines from `from` (the part's
+  // edge, across the line) and the label beyond the line, away from the part.
+  void Dimension(bool vertical, double start, double end, double from, double at,
+                 std::string_view label) {
+    const double direction = at > from ? 1 : -1;
+    const double beyond = at + direction * Paper(kOvershoot);
+    for (const double p : {start, end}) {
+      if (vertical)
+        Line(from, p, beyond, p, kThinLine);
+      else
+        Line(p, from, p, beyond, kThinLine);
+    }
+    if (vertical) {
+      Line(at, start, at, end, kThinLine);
+      Arrowhead(at, start, 0, -1);
+      Arrowhead(at, end, 0, 1);
+      Text(at + direction * Paper(kLabelGap + 0.75 * kFont), (start + end) / 2, label, "middle",
+           true, "dimension");
+    } else {
+      Line(start, at, end, at, kThinLine);
+      Arrowhead(start, at, -1, 0);
+      Arrowhead(end, at, 1, 0);
+      const double baseline =
+          direction < 0 ? at - Paper(kLabelGap) : at + Paper(kLabelGap + 0.75 * kFont);
+      Text((start + end) / 2, baseline, label, "middle", false, "dimension");
+    }
+  }
+
+ private:
+  TMarkup& m_;
+  double scale_;
+};
+
+std::string Figure(double value) { return FormatQuantity(value, kOneDecimal); }
+
+// The table core whose window the section shows: the sheet's core, named as
+// such (no setting of a or b), when the former goes into its window.
+const TStandardCore* WindowCore(const TWindingSheet& sheet, double formerLength, double flange) {
+  const TStandardCore* core = sheet.Core;
+  if (!core || sheet.CentreLegOrigin != TCoreDimensionOrigin::TableCore ||
+      sheet.StackOrigin != TCoreDimensionOrigin::TableCore)
+    return nullptr;
+  if (sheet.FormerWall + sheet.FormerH > core->WindowWidth ||
+      formerLength + 2 * flange > core->WindowHeight)
+    return nullptr;
+  return core;
+}
+
+// A small sample of a fill for the legend, at the drawing's scale so that a
+// hatch looks as it does in the drawing.
+void Swatch(TMarkup& m, double scale, std::string_view fill, bool layers, bool dashedEdge) {
+  constexpr double kWidth = 8, kHeight = 4;
+  TDrawing swatch(m, scale);
+  m.Open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
+                 {"class", "swatch"},
+                 {"width", Millimetres(kWidth)},
+                 {"height", Millimetres(kHeight)},
+                 {"viewBox", "0 0 " + Coordinate(swatch.Paper(kWidth)) + " " +
+                                 Coordinate(swatch.Paper(kHeight))}});
+  const double w = swatch.Paper(kWidth), h = swatch.Paper(kHeight);
+  if (dashedEdge) {
+    swatch.Line(w * 0.75, 0, w * 0.75, h, kThinLine, swatch.Dashes({1, 0.7}));
+  } else if (layers) {
+    for (int k = 0; k < 3; ++k) swatch.Rect("sample", w * k / 3, 0, w / 3, h, fill, kThinLine);
+  } else {
+    swatch.Rect("sample", 0, 0, w, h, fill, kThinLine);
+  }
+  m.Close();
+}
+
+void LegendItem(TMarkup& m, double scale, std::string_view fill, bool layers, bool dashedEdge,
+                const std::string& text) {
+  m.Open("li");
+  Swatch(m, scale, fill, layers, dashedEdge);
+  m.Element("span", {}, text);
+  m.Close();
+  m.NewLine();
+}
+
+}  // namespace
+
+void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet, double c, double flange) {
+  namespace words = texts::sheet;
+  const TSheetWinding& primary = sheet.Primary;
+  const TSheetWinding& secondary = sheet.Secondary;
+  const double face = sheet.CentreLeg / 2;       // the centre leg's face, from the core's axis
+  const double inner = face + sheet.FormerWall;  // the first layer lies here
+  const double h = sheet.FormerH;
+  const double wound = inner + sheet.TotalBuild;
+  const TStandardCore* core = WindowCore(sheet, c, flange);
+
+  // The drawing's body: x from the axis outward, y down from the top of the
+  // window (or of the former, drawn alone). Only a band of the yokes and of
+  // the outer leg is drawn, cut short with break lines: the window is what
+  // the winder needs, and at the scale it needs.
+  double top = 0, bottom = 0, ironRight = 0, spaceTop = 0, legExtension = 0, band = 0;
+  if (core) {
+    bottom = core->WindowHeight;
+    ironRight = face + core->WindowWidth;  // the outer leg's face; the band is on paper
+    spaceTop = (core->WindowHeight - c) / 2;
+    band = kIronBand;
+  } else {
+    bottom = c + 2 * flange;
+    spaceTop = flange;
+    legExtension = kLegExtension;
+  }
+  const double body = std::max({ironRight, inner + h, wound});
+
+  const double marginLeft = kSmallMargin;
+  const double marginTop = band + legExtension + kMarginAfterDimension;
+  const double marginBottom = band + legExtension + kAxisExtension + kLabelGap + kFont + 0.6;
+  const double marginRight = (body > ironRight ? 0 : band) + kMarginAfterDimension;
+  const double scale = ChooseScale(body, bottom - top, marginLeft + marginRight,
+                                   marginTop + marginBottom, kSectionRoomWidth, kSectionRoomHeight);
+  TDrawing d(m, scale);
+  const double right = std::max(body, ironRight + d.Paper(band));  // of the iron or the windings
+
+  m.Open("figure", {{"class", "section"}});
+  m.Element("figcaption", {},
+            std::string(core ? words::kWindowSection : words::kFormerSection) + ", " +
+                words::DrawingScale(scale));
+  m.NewLine();
+  d.Open("section-drawing", -d.Paper(marginLeft), top - d.Paper(marginTop),
+         right + d.Paper(marginLeft + kMarginAfterDimension),
+         bottom - top + d.Paper(marginTop + marginBottom));
+  m.Open("defs");
+  d.Hatch("sheet-iron", "#e4e4e4", false);
+  d.Hatch("sheet-insulation", "#ffffff", true);
+  m.Close();
+  m.NewLine();
+
+  // The iron, cut at the core's axis: the centre leg and a band of the core
+  // around the window, or the centre leg alone past the former's ends.
+  if (core) {
+    const double ironTop = top - d.Paper(band), ironBottom = bottom + d.Paper(band);
+    const double ironOuter = ironRight + d.Paper(band);
+    d.Path("iron",
+           "M0 " + Coordinate(ironTop) + " H" + Coordinate(ironOuter) + " V" +
+               Coordinate(ironBottom) + " H0 Z M" + Coordinate(face) + " " + Coordinate(top) +
+               " H" + Coordinate(ironRight) + " V" + Coordinate(bottom) + " H" + Coordinate(face) +
+               " Z",
+           kIronFill, 0);
+    d.Rect("window", face, top, ironRight - face, bottom - top, "none", kOutline);
+    d.BreakLine(0, ironTop, ironOuter, ironTop, 0.2);
+    d.BreakLine(ironOuter, ironTop, ironOuter, ironBottom, 0.2);
+    d.BreakLine(0, ironBottom, ironOuter, ironBottom, 0.2);
+  } else {
+    const double legTop = top - d.Paper(legExtension), legBottom = bottom + d.Paper(legExtension);
+    d.Path("iron",
+           "M0 " + Coordinate(legTop) + " H" + Coordinate(face) + " V" + Coordinate(legBottom) +
+               " H0 Z",
+           kIronFill, 0);
+    d.Line(face, legTop, face, legBottom, kOutline);
+    d.BreakLine(0, legTop, face, legTop);
+    d.BreakLine(0, legBottom, face, legBottom);
+  }
+
+  // The former: its wall on the leg, its flanges at the ends of c.
+  d.Rect("wall", face, spaceTop - flange, sheet.FormerWall, c + 2 * flange, kFormerFill, kOutline);
+  if (flange > 0) {
+    d.Rect("flange", inner, spaceTop - flange, h, flange, kFormerFill, kOutline);
+    d.Rect("flange", inner, spaceTop + c, h, flange, kFormerFill, kOutline);
+  }
+
+  // The layers, wound to and fro from the top flange; a last layer that is
+  // not full is as long as its turns, from the flange where the one before
+  // it ended.
+  const auto layers = [&](const TSheetWinding& winding, double x, std::string_view cssClass,
+                          std::string_view fill) {
+    const int count = static_cast<int>(winding.Layers);
+    for (int k = 1; k <= count; ++k) {
+      double length = c, y = spaceTop;
+      if (k == count && winding.LastLayerTurns < winding.TurnsPerLayer) {
+        length = c * winding.LastLayerTurns / winding.TurnsPerLayer;
+        if (k % 2 == 0) y = spaceTop + c - length;
+      }
+      d.Layer(cssClass, k, x + (k - 1) * winding.InsulatedDiameter, y, winding.InsulatedDiameter,
+              length, fill);
+    }
+  };
+  layers(primary, inner, "layer primary", kPrimaryFill);
+  d.Rect("insulation", inner + primary.Build, spaceTop, sheet.InsulationThickness, c,
+         kInsulationFill, kThinLine);
+  layers(secondary, inner + primary.Build + sheet.InsulationThickness, "layer secondary",
+         kSecondaryFill);
+
+  // How deep the windings may go: h from the wall.
+  d.Line(inner + h, spaceTop, inner + h, spaceTop + c, kThinLine, d.Dashes({1, 0.7}));
+
+  // The core's axis, dash-dotted, named under the drawing.
+  const double axisTop = top - d.Paper(band + legExtension + kAxisExtension);
+  const double axisBottom = bottom + d.Paper(band + legExtension + kAxisExtension);
+  d.Line(0, axisTop, 0, axisBottom, kThinLine, d.Dashes({6, 1.2, 1, 1.2}));
+  d.Text(d.Paper(0.6), axisBottom + d.Paper(kLabelGap + 0.75 * kFont), words::kCoreAxis, "start",
+         false, "axis");
+
+  // h across the winding space above the drawing, c along it beside it, as
+  // the former window draws them.
+  d.Dimension(false, inner, inner + h, spaceTop - flange,
+              top - d.Paper(band + legExtension + kDimensionGap),
+              std::string(texts::former::kDepth) + " = " + Figure(h));
+  d.Dimension(true, spaceTop, spaceTop + c, inner + h + d.Paper(0.5),
+              right + d.Paper(kDimensionGap),
+              std::string(texts::former::kLength) + " = " + Figure(c));
+  d.Close();
+
+  m.Open("ul", {{"class", "legend"}});
+  m.NewLine();
+  LegendItem(m, scale, kIronFill, false, false, std::string(words::kCore));
+  LegendItem(m, scale, kFormerFill, false, false, std::string(words::kFormer));
+  LegendItem(m, scale, kPrimaryFill, true, false,
+             std::string(texts::results::kPrimary) + ": " + words::LayersText(primary));
+  LegendItem(m, scale, kInsulationFill, false, false,
+             std::string(words::kInsulation) + ": " + words::BuildText(sheet.InsulationThickness));
+  LegendItem(m, scale, kSecondaryFill, true, false,
+             std::string(texts::results::kSecondary) + ": " + words::LayersText(secondary));
+  if (h > sheet.TotalBuild)
+    LegendItem(m, scale, "none", false, true, words::FreeSpaceText(h - sheet.TotalBuild));
+  m.Close();
+  m.NewLine();
+  if (primary.LastLayerTurns < primary.TurnsPerLayer ||
+      secondary.LastLayerTurns < secondary.TurnsPerLayer)
+    m.Element("p", {{"class", "note"}}, words::kLastLayerDrawn);
+  m.Close();
+  m.NewLine();
+}
+
+void WriteLamination(TMarkup& m, const TStandardCore& core) {
+  namespace words = texts::sheet;
+  const double a = core.CentreLeg, window = core.WindowWidth;
+  const double yoke = a / 2, legs = yoke + core.WindowHeight;  // the E's depth
+  const double width = 2 * a + 2 * window, height = a + core.WindowHeight;
+  const double margin = kMarginAfterDimension;
+  const double scale = ChooseScale(width, height, kSmallMargin + margin, 2 * margin,
+                                   kLaminationRoomWidth, kLaminationRoomHeight);
+  TDrawing d(m, scale);
+
+  m.Open("figure", {{"class", "lamination"}});
+  m.Element(
+      "figcaption", {},
+      std::string(words::kLamination) + " " + core.Designation + ", " + words::DrawingScale(scale));
+  m.NewLine();
+  d.Open("lamination-drawing", -d.Paper(kSmallMargin), -d.Paper(margin),
+         width + d.Paper(kSmallMargin + margin), height + d.Paper(2 * margin));
+
+  // The E, its back at the top and its three legs down, then the I across.
+  const std::array<double, 6> x = {
+      0, yoke, yoke + window, yoke + window + a, yoke + 2 * window + a, width};
+  std::string e = "M0 0 H" + Coordinate(width) + " V" + Coordinate(legs);
+  for (int i = 4; i >= 1; --i)
+    e += " H" + Coordinate(x[i]) + " V" + Coordinate(i % 2 == 0 ? yoke : legs);
+  e += " H0 Z";
+  d.Path("lamination-e", e, kLaminationFill, kOutline);
+  d.Rect("lamination-i", 0, legs, width, height - legs, kLaminationFill, kOutline);
+
+  d.Dimension(false, 0, width, height, height + d.Paper(kDimensionGap), Figure(width));
+  d.Dimension(true, 0, height, width, width + d.Paper(kDimensionGap), Figure(height));
+  // a above the E, from the centre leg's sides at the top of the windows.
+  d.Dimension(false, x[2], x[3], yoke, -d.Paper(kDimensionGap), "a = " + Figure(a));
+  d.Close();
+  m.Close();
+  m.NewLine();
+}
+
+}  // namespace transformer::page

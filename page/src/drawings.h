@@ -1,0 +1,25 @@
+// The page's drawings to scale, as inline SVG figures with their captions:
+// the core window in section with the windings' layers, and the outline of
+// the lamination.
+#pragma once
+
+#include "markup.h"
+#include "transformer/design.h"
+#include "transformer/standard_core.h"
+#include "transformer/winding_sheet.h"
+
+namespace transformer::page {
+
+// The core window in section, from the core's axis to its outer leg, with
+// the former, every layer, the insulation, h and c dimensioned, and a legend
+// under it; or the former alone on its centre leg when the sheet has no
+// table core whose window holds the former. See winding_sheet_page.h for
+// what the layers are and how they are marked.
+void WriteWindowSection(TMarkup& markup, const TWindingSheet& sheet, double formerLength,
+                        double flange);
+
+// The lamination of a table core: the E with its two windows and the I, with
+// the overall width and height and the centre leg a dimensioned.
+void WriteLamination(TMarkup& markup, const TStandardCore& core);
+
+}  // namespace transformer::page

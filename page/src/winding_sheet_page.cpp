@@ -1,0 +1,235 @@
+#include "transformer/winding_sheet_page.h"
+
+#include <string>
+#include <string_view>
+
+#include "drawings.h"
+#include "markup.h"
+#include "transformer/sheet_texts.h"
+#include "transformer/texts.h"
+
+namespace transformer {
+namespace {
+
+using page::TMarkup;
+namespace words = texts::sheet;
+
+// One A4 sheet, black on white: the text on the left, the drawings on the
+// right, each at its own scale; sizes in mm so that the drawings' scales
+// hold on paper.
+constexpr std::string_view kStyle = R"(
+@page { size: A4 portrait; margin: 12mm; }
+html { background: #fff; color: #000; print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+body { margin: 0 auto; max-width: 186mm; font: 8.5pt/1.25 "DejaVu Sans", "Liberation Sans", Arial, sans-serif; }
+h1 { font-size: 14pt; margin: 0 0 2mm; }
+h2 { font-size: 9.5pt; margin: 3mm 0 1mm; border-bottom: 0.3mm solid #000; }
+table { border-collapse: collapse; width: 100%; }
+th, td { border: 0.2mm solid #000; padding: 0.5mm 1mm; vertical-align: top; text-align: left; }
+th { background: #e8e8e8; }
+.entries th { width: 30%; }
+.entries td { width: 20%; }
+.windings th { width: 21%; }
+.typed { white-space: pre-wrap; }
+.columns { display: flex; gap: 4mm; align-items: flex-start; }
+.text { flex: 1 1 auto; min-width: 0; }
+.drawing { flex: 0 0 66mm; }
+figure { margin: 3mm 0 0; }
+figcaption { font-weight: bold; margin-bottom: 1mm; }
+svg { display: block; }
+svg text { font-family: inherit; }
+.legend { list-style: none; padding: 0; margin: 1.5mm 0 0; }
+.legend li { display: flex; align-items: flex-start; gap: 2mm; margin: 0.6mm 0; }
+.legend svg { flex: 0 0 auto; }
+.note { margin: 1mm 0 0; }
+.warnings { border: 0.6mm solid #000; padding: 0 2mm 1mm; margin-top: 3mm; }
+.warnings h2 { border: none; }
+ul { margin: 0; padding-left: 4mm; }
+)";
+
+std::string_view EntryText(const TDesignRun& run, TEntry entry) {
+  const std::optional<std::string>& text = run.Entry(entry).Text;
+  return text ? std::string_view(*text) : std::string_view();
+}
+
+// A head and its value; the value is what the user typed, shown as typed,
+// when typed is true.
+struct TCell {
+  std::string_view Head;
+  std::string Value;
+  bool Typed = false;
+};
+
+void Cell(TMarkup& m, const TCell& cell) {
+  m.Element("th", {}, cell.Head);
+  if (cell.Typed)
+    m.Element("td", {{"class", "typed"}}, cell.Value);
+  else
+    m.Element("td", {}, cell.Value);
+}
+
+// Two heads with their values in one row of the entries.
+void PairRow(TMarkup& m, const TCell& left, const TCell& right) {
+  m.Open("tr");
+  Cell(m, left);
+  Cell(m, right);
+  m.Close();
+  m.NewLine();
+}
+
+// A head whose value takes the rest of the row.
+void WideRow(TMarkup& m, std::string_view head, const std::string& value) {
+  m.Open("tr");
+  m.Element("th", {}, head);
+  m.Element("td", {{"colspan", "3"}}, value);
+  m.Close();
+  m.NewLine();
+}
+
+void WindingRow(TMarkup& m, std::string_view head, const std::string& primary,
+                const std::string& secondary) {
+  m.Open("tr");
+  m.Element("th", {}, head);
+  m.Element("td", {}, primary);
+  m.Element("td", {}, secondary);
+  m.Close();
+  m.NewLine();
+}
+
+void BothRow(TMarkup& m, std::string_view head, const std::string& value) {
+  m.Open("tr");
+  m.Element("th", {}, head);
+  m.Element("td", {{"colspan", "2"}}, value);
+  m.Close();
+  m.NewLine();
+}
+
+void List(TMarkup& m, const std::vector<std::string>& items) {
+  m.Open("ul");
+  for (const std::string& item : items) m.Element("li", {}, item);
+  m.Close();
+  m.NewLine();
+}
+
+void Entries(TMarkup& m, const TDesignRequest& request, const TDesignRun& run,
+             const TWindingSheet& sheet) {
+  namespace input = texts::input;
+  m.Element("h2", {}, words::kEntries);
+  m.Open("table", {{"class", "entries"}});
+  m.NewLine();
+  const auto typed = [&run](std::string_view head, TEntry entry) {
+    return TCell{head, std::string(EntryText(run, entry)), true};
+  };
+  PairRow(m, {input::kKind, std::string(input::KindName(request.Kind))},
+          {input::kCooling, std::string(input::CoolingName(request.Cooling))});
+  PairRow(m, typed(input::kPrimaryVoltage, TEntry::PrimaryVoltage),
+          typed(input::kSecondaryVoltage, TEntry::SecondaryVoltage));
+  PairRow(m, typed(input::kSecondaryCurrent, TEntry::SecondaryCurrent),
+          {words::kInsulation, words::BuildText(sheet.InsulationThickness)});
+  WideRow(m, words::kCore, words::CoreText(sheet, run.Design.CoreArea));
+  WideRow(
+      m, words::kFormer,
+      words::WindingSpaceText(sheet.FormerH, run.Design.FormerC) + "; " + words::FormerText(sheet));
+  m.Close();
+  m.NewLine();
+}
+
+void Windings(TMarkup& m, const TDesign& design, const TWindingSheet& sheet) {
+  const TSheetWinding& p = sheet.Primary;
+  const TSheetWinding& s = sheet.Secondary;
+  m.Element("h2", {}, words::kWindings);
+  m.Open("table", {{"class", "windings"}});
+  m.NewLine();
+  m.Open("tr");
+  m.Element("th", {}, "");
+  m.Element("th", {}, texts::results::kPrimary);
+  m.Element("th", {}, texts::results::kSecondary);
+  m.Close();
+  m.NewLine();
+  WindingRow(m, words::kTurns, words::TurnsText(p), words::TurnsText(s));
+  WindingRow(m, words::kLayers, words::LayersText(p), words::LayersText(s));
+  WindingRow(m, words::kBuild, words::BuildText(p.Build), words::BuildText(s.Build));
+  WindingRow(m, words::kWire, words::WireText(p), words::WireText(s));
+  WindingRow(m, words::kLength, words::LengthText(p, sheet), words::LengthText(s, sheet));
+  WindingRow(m, words::kMass, words::MassText(p), words::MassText(s));
+  WindingRow(m, words::kResistance, words::ResistanceText(p, sheet),
+             words::ResistanceText(s, sheet));
+  WindingRow(m, words::kCurrent, words::CurrentText(p, sheet), words::CurrentText(s, sheet));
+  BothRow(m, words::kTotalBuild, words::TotalBuildText(sheet));
+  BothRow(m, words::kLoss, words::LossText(sheet));
+  BothRow(m, words::kOutput, words::OutputText(sheet));
+  m.Close();
+  m.NewLine();
+
+  if (const auto warnings = words::Warnings(sheet, design.SecondaryVoltage); !warnings.empty()) {
+    m.Open("div", {{"class", "warnings"}});
+    m.Element("h2", {}, words::kWarning);
+    List(m, warnings);
+    m.Close();
+    m.NewLine();
+  }
+  m.Element("h2", {}, words::kMeasure);
+  m.Element("p", {}, words::MeasureRule());
+  m.NewLine();
+  m.Element("h2", {}, words::kAssumptions);
+  List(m, words::Assumptions(sheet));
+}
+
+// The lamination drawn is that of the core the sheet names: a table core,
+// neither a nor b set otherwise.
+const TStandardCore* NamedCore(const TWindingSheet& sheet) {
+  if (sheet.CentreLegOrigin == TCoreDimensionOrigin::Setting ||
+      sheet.StackOrigin == TCoreDimensionOrigin::Setting)
+    return nullptr;
+  return sheet.Core;
+}
+
+}  // namespace
+
+std::string WindingSheetPage(const TDesignRequest& request, const TDesignRun& run) {
+  if (!run.Sheet || run.Sheet->Status != TSheetStatus::Ready) return {};
+  const TWindingSheet& sheet = *run.Sheet;
+
+  TMarkup m;
+  m.Raw("<!DOCTYPE html>\n");
+  m.Open("html", {{"xmlns", "http://www.w3.org/1999/xhtml"}, {"lang", "ru"}});
+  m.NewLine();
+  m.Open("head");
+  m.NewLine();
+  m.Empty("meta", {{"charset", "utf-8"}});
+  m.NewLine();
+  m.Element("title", {},
+            std::string(words::kTitle) + ": " + std::string(texts::input::KindName(request.Kind)));
+  m.NewLine();
+  m.Open("style");
+  m.Raw(kStyle);
+  m.Close();
+  m.NewLine();
+  m.Close();
+  m.NewLine();
+
+  m.Open("body");
+  m.NewLine();
+  m.Element("h1", {}, words::kTitle);
+  m.NewLine();
+  Entries(m, request, run, sheet);
+  m.Open("div", {{"class", "columns"}});
+  m.NewLine();
+  m.Open("div", {{"class", "text"}});
+  m.NewLine();
+  Windings(m, run.Design, sheet);
+  m.Close();
+  m.NewLine();
+  m.Open("div", {{"class", "drawing"}});
+  m.NewLine();
+  page::WriteWindowSection(m, sheet, run.Design.FormerC, request.FormerAllowances().Flange);
+  if (const TStandardCore* core = NamedCore(sheet)) page::WriteLamination(m, *core);
+  m.Close();
+  m.NewLine();
+  m.Close();
+  m.NewLine();
+  std::string page = m.Finish();
+  page += '\n';
+  return page;
+}
+
+}  // namespace transformer
