@@ -32,10 +32,11 @@ std::string AnswerCase(const std::vector<std::string>& arguments, Language langu
         .Add("help", JsonString(HelpText(language)))
         .Add("exit", exit(kExitAccepted))
         .Render(JsonLayout::Compact);
-  if (parsed.Options.Batch || parsed.Error) {
-    const UsageError error = parsed.Options.Batch
-                                 ? UsageError{UsageError::Kind::BatchInBatchLine, "--batch"}
-                                 : *parsed.Error;
+  if (parsed.Options.Batch || parsed.Options.SheetFile || parsed.Error) {
+    const UsageError error =
+        parsed.Error               ? *parsed.Error
+        : parsed.Options.Batch     ? UsageError{UsageError::Kind::BatchInBatchLine, "--batch"}
+                                   : UsageError{UsageError::Kind::SheetInBatchLine, "--sheet"};
     return JsonObject()
         .Add("usage", JsonString(UsageErrorText(error, language)))
         .Add("exit", exit(kExitUsage))

@@ -87,6 +87,12 @@ inline constexpr Texts kJsonHelp = {
     "каждой стадии, ошибка, 29 величин расчёта, тексты полей\n"
     "окон, стандартные провода и сердечники, а также\n"
     "сердечники, испробованные --core-family"};
+inline constexpr Texts kSheetValue = {"FILE", "ФАЙЛ"};
+inline constexpr Texts kSheetHelp = {
+    "write the winding sheet as one page to print (HTML)\n"
+    "to FILE, - for standard output in place of the report",
+    "записать паспорт намотки одной страницей для печати\n"
+    "(HTML) в ФАЙЛ, - в стандартный вывод вместо отчёта"};
 inline constexpr Texts kBatchHelp = {
     "read cases from standard input, one per line, the\n"
     "arguments of a line separated by TAB characters;\n"
@@ -251,6 +257,17 @@ inline constexpr Texts kBatchWithOthers = {
     "стандартном вводе"};
 inline constexpr Texts kBatchInBatchLine = {"--batch inside a case line",
                                             "--batch в строке варианта"};
+inline constexpr Texts kSheetInBatchLine = {"--sheet inside a case line: --batch answers in JSON",
+                                            "--sheet в строке варианта: --batch отвечает в JSON"};
+inline constexpr Texts kSheetAndJson = {"--sheet - and --json both write to standard output",
+                                        "--sheet - и --json оба пишут в стандартный вывод"};
+inline constexpr Texts kCannotWriteSheet = {"cannot write the winding sheet to {}: {}",
+                                            "не удалось записать паспорт намотки в {}: {}"};
+inline constexpr Texts kNoSheetToWrite = {"no winding sheet to write to {}: {}",
+                                          "нет паспорта намотки для {}: {}"};
+inline constexpr Texts kNotToTheResults = {"the design did not reach the results window",
+                                           "расчёт не дошёл до результатов"};
+inline constexpr std::string_view kSheetRefused = "the sheet's figures are refused ({}: {})";
 inline constexpr Texts kUsageHint = {"Help: transformer-calc --help",
                                      "Справка: transformer-calc --help"};
 inline constexpr Texts kBatchFailed = {"reading or writing failed", "ошибка чтения или записи"};

@@ -12,6 +12,8 @@
 #include "reports.h"
 #include "terminal_text.h"
 #include "transformer/numbers.h"
+#include "transformer/page_file.h"
+#include "transformer/winding_sheet_page.h"
 
 int main(int argc, char** argv) {
   using namespace transformer::cli;
@@ -38,10 +40,30 @@ int main(int argc, char** argv) {
     return status;
   }
 
-  const transformer::TDesignRun run = transformer::RunDesign(parsed.Options.Request);
-  std::cout << (parsed.Options.Json ? JsonReport(parsed.Options, run)
-                                    : TextReport(parsed.Options, run));
+  const CalcOptions& options = parsed.Options;
+  const transformer::TDesignRun run = transformer::RunDesign(options.Request);
+  // The winding sheet's page, when asked for: to standard output in place of
+  // the report, or to its file.
+  std::string page;
+  if (options.SheetFile) page = transformer::WindingSheetPage(options.Request, run);
+  const bool pageOut = options.SheetFile && *options.SheetFile == "-";
+  if (pageOut)
+    std::cout << page;
+  else
+    std::cout << (options.Json ? JsonReport(options, run) : TextReport(options, run));
   if (run.Error)
     std::cerr << "transformer-calc: " << ForTerminal(ErrorExplanation(run, language)) << '\n';
-  return ExitCode(run);
+  ExitStatus status = ExitCode(run);
+  if (options.SheetFile && page.empty()) {
+    std::cerr << "transformer-calc: "
+              << ForTerminal(SheetNotWritten(run, *options.SheetFile, language)) << '\n';
+    if (status == kExitAccepted) status = kExitError;
+  } else if (options.SheetFile && !pageOut) {
+    if (const auto failure = transformer::WriteFileWhole(*options.SheetFile, page)) {
+      std::cerr << "transformer-calc: "
+                << ForTerminal(SheetWriteFailure(*options.SheetFile, *failure, language)) << '\n';
+      status = kExitError;
+    }
+  }
+  return status;
 }

@@ -8,6 +8,7 @@
 #include "transformer/names.h"
 #include "transformer/numbers.h"
 #include "transformer/run_texts.h"
+#include "transformer/sheet_texts.h"
 #include "transformer/texts.h"
 
 namespace transformer::cli {
@@ -284,6 +285,15 @@ std::string UsageErrorText(const UsageError& error, Language language) {
     case K::GivenTwice:
       return Filled(text::kGivenTwice.In(language), {concerned, error.Earlier, s});
     case K::Plan: return PlanProblemText(*error.Problem, language);
+    case K::SheetWithoutFormer: {
+      std::string needs;
+      for (const TStage stage : error.Stages)
+        needs += (needs.empty() ? "" : "; " + std::string(text::kAnd.In(language)) + " ") +
+                 StageNeeds(stage, language);
+      return Filled(text::kNeeds.In(language), {"--sheet", needs});
+    }
+    case K::SheetAndJson: return std::string(text::kSheetAndJson.In(language));
+    case K::SheetInBatchLine: return std::string(text::kSheetInBatchLine.In(language));
     case K::BatchWithOthers: return std::string(text::kBatchWithOthers.In(language));
     case K::BatchInBatchLine: return std::string(text::kBatchInBatchLine.In(language));
   }
@@ -291,6 +301,22 @@ std::string UsageErrorText(const UsageError& error, Language language) {
 }
 
 std::string UsageHint(Language language) { return std::string(text::kUsageHint.In(language)); }
+
+std::string SheetNotWritten(const TDesignRun& run, const std::string& file, Language language) {
+  std::string why;
+  if (!run.Sheet)
+    why = text::kNotToTheResults.In(language);
+  else if (IsRussian(language))
+    why = texts::sheet::NoSheetReason(*run.Sheet);
+  else
+    why = Filled(text::kSheetRefused, {Name(run.Sheet->Status), Name(run.Sheet->Cause)});
+  return Filled(text::kNoSheetToWrite.In(language), {Quote(file, language), why});
+}
+
+std::string SheetWriteFailure(const std::string& file, const std::string& reason,
+                              Language language) {
+  return Filled(text::kCannotWriteSheet.In(language), {Quote(file, language), reason});
+}
 
 std::string BatchFailure(Language language) {
   return std::string(text::kBatchFailed.In(language));

@@ -22,6 +22,13 @@ std::string UsageHint(Language language);
 // one line. The run has an error.
 std::string ErrorExplanation(const TDesignRun& run, Language language);
 
+// Why --sheet wrote no page: the design has no winding sheet.
+std::string SheetNotWritten(const TDesignRun& run, const std::string& file, Language language);
+
+// Why the page could not be written to the file, in the system's words.
+std::string SheetWriteFailure(const std::string& file, const std::string& reason,
+                              Language language);
+
 // What the tool says when --batch could not read its input or write its answers.
 std::string BatchFailure(Language language);
 

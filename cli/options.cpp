@@ -192,6 +192,14 @@ const std::vector<Option>& Table() {
                  text::kPrimaryBareHelp, AboveZero, text::kAboveZeroExpected),
         SheetRow("--secondary-bare", TSheetSetting::SecondaryBare, text::kMillimetres,
                  text::kSecondaryBareHelp, AboveZero, text::kAboveZeroExpected),
+        {.Name = "--sheet",
+         .Value = text::kSheetValue,
+         .Group = HelpGroup::Output,
+         .Help = text::kSheetHelp,
+         .Set = [](CalcOptions& o, const std::string& file) {
+           o.SheetFile = file;
+           return true;
+         }},
         FlagRow("--json", {}, {}, HelpGroup::Output, text::kJsonHelp, &CalcOptions::Json),
         FlagRow("--batch", {}, {}, HelpGroup::Output, text::kBatchHelp, &CalcOptions::Batch),
         FlagRow("--help", {"-h"}, {}, HelpGroup::Output, text::kHelpHelp, &CalcOptions::Help),
@@ -293,6 +301,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   }
   if (auto problem = PlanDesign(o.Request).Problem)
     return fail({.What = K::Plan, .Problem = std::move(problem)});
+  if (o.SheetFile) {
+    if (auto missing = MissingStages(o.Request, TStage::CheckWindingFit); !missing.empty())
+      return fail({.What = K::SheetWithoutFormer, .Stages = std::move(missing)});
+    if (*o.SheetFile == "-" && o.Json) return fail({K::SheetAndJson, "--sheet"});
+  }
   return parsed;
 }
 

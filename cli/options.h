@@ -29,6 +29,9 @@ struct CalcOptions {
   bool Json = false;
   bool Help = false;
   bool Batch = false;
+  // Where the winding sheet's page goes: a file, or "-" for standard output
+  // in place of the report.
+  std::optional<std::string> SheetFile;
 };
 
 // One value of an option that takes a fixed set of them, tied to what it sets
@@ -95,6 +98,9 @@ struct UsageError {
     GivenTwice,        // Subject: the name as typed the second time; Earlier: the first;
                        // Concerned: the option
     Plan,              // Problem: the plan's (PlanDesign)
+    SheetWithoutFormer,  // Stages: what --sheet needs before the results window
+    SheetAndJson,        // --sheet - and --json both for standard output
+    SheetInBatchLine,
     BatchWithOthers,
     BatchInBatchLine,
   };
@@ -103,6 +109,7 @@ struct UsageError {
   const Option* Concerned = nullptr;
   std::string Earlier = {};
   std::optional<TPlanProblem> Problem = {};
+  std::vector<TStage> Stages = {};
 };
 
 struct ParsedOptions {

@@ -1,15 +1,24 @@
 #include "Unit5.h"
 
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "Controls.h"
 #include "Unit1.h"
+#include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
+#include "transformer/page_file.h"
 #include "transformer/sheet_texts.h"
 #include "transformer/texts.h"
 #include "transformer/winding_sheet.h"
+#include "transformer/winding_sheet_page.h"
 
 TForm5* Form5 = nullptr;
 
@@ -33,7 +42,65 @@ TForm5::TForm5() : TWizardWindow("Form5", Text(texts::results::kCaption), kWizar
 
   SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Button2});
 
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  N1 = PopupMenu1->addAction(Text(texts::results::kSaveSheet));
+  N1->setObjectName(QStringLiteral("N1"));
+
   OnEvent(Button2, &QPushButton::clicked, &TForm5::Button2Click);
+  OnEvent(N1, &QAction::triggered, &TForm5::N1Click);
+}
+
+void TForm5::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+
+namespace {
+
+// The design as the windows' entries hold it: the request transformer-calc
+// would be given for it, so that both write the same page.
+transformer::TDesignRequest EnteredDesign() {
+  using transformer::TEntry;
+  transformer::TDesignRequest request;
+  request.Kind = Form1->Kind();
+  request.Cooling = Form1->Cooling();
+  const auto typed = [&](TEntry entry, const QLineEdit* field) {
+    request.Typed[transformer::Index(entry)] = field->text().toStdString();
+  };
+  typed(TEntry::SecondaryVoltage, Form1->Edit1);
+  typed(TEntry::SecondaryCurrent, Form1->Edit2);
+  typed(TEntry::PrimaryVoltage, Form1->Edit3);
+  typed(TEntry::CoreArea, Form2->Edit3);
+  typed(TEntry::PrimaryWireInsulated, Form4->Edit3);
+  typed(TEntry::SecondaryWireInsulated, Form4->Edit4);
+  typed(TEntry::FormerDepth, Form3->Edit1);
+  typed(TEntry::FormerLength, Form3->Edit2);
+  typed(TEntry::InsulationThickness, Form3->Edit3);
+  return request;
+}
+
+}  // namespace
+
+void TForm5::N1Click() {
+  const transformer::TDesignRequest request = EnteredDesign();
+  const transformer::TDesignRun run = transformer::RunDesign(request);
+  const std::string page = transformer::WindingSheetPage(request, run);
+  const QString caption = Text(texts::message::kCaption);
+  if (page.empty()) {
+    const transformer::TWindingSheet none = run.Sheet.value_or(transformer::TWindingSheet{});
+    QMessageBox::critical(this, caption, Text(texts::sheet::NoSheetTooltip(none)));
+    return;
+  }
+  QFileDialog dialog(
+      this, Text(texts::results::kSaveSheetCaption),
+      QDir::home().filePath(Text(texts::sheet::PageFileName(run.Design.SecondaryVoltage,
+                                                            run.Design.SecondaryCurrent))),
+      Text(texts::results::kHtmlPages));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("html"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().front();
+  if (const auto failure = transformer::WriteFileWhole(path.toStdString(), page))
+    QMessageBox::critical(this, caption,
+                          Text(texts::sheet::CannotSavePage(path.toStdString(), *failure)));
 }
 
 void TForm5::FormShow() {

@@ -4,8 +4,10 @@
 
 #include "WizardWindow.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 class TForm5 : public TWizardWindow {
@@ -27,8 +29,16 @@ class TForm5 : public TWizardWindow {
   QLineEdit* Edit4;
   QLineEdit* Edit5;
   QPushButton* Button2;
+  // The context menu of the window's free area (the fields keep their own):
+  // N1 saves the winding sheet's page.
+  QMenu* PopupMenu1;
+  QAction* N1;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void N1Click();
   void Button2Click();
   void FormShow() override;
   // The winding sheet of the design in the fields' tooltips: whole turns and

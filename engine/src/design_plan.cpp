@@ -51,7 +51,23 @@ constexpr TRequestItem kAllItems[] = {
     TRequestItem::LeadLength,           TRequestItem::WorkingTemperature,
     TRequestItem::PrimaryBare,          TRequestItem::SecondaryBare};
 
+// Whether every opening entry of a stage is typed or has its fill asked for.
+bool AllAvailable(const TDesignRequest& r, TStage stage) {
+  for (const TEntry entry : OpeningEntries(stage)) {
+    const auto fill = FillOf(entry);
+    if (!r.Given(ItemOf(entry)) && !(fill && r.Given(*fill))) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::vector<TStage> MissingStages(const TDesignRequest& request, TStage stage) {
+  std::vector<TStage> stages;
+  for (std::size_t i = 1; i <= Index(stage); ++i)
+    if (!AllAvailable(request, kStages[i])) stages.push_back(kStages[i]);
+  return stages;
+}
 
 TStage StageOf(TEntry entry) {
   switch (entry) {
@@ -143,10 +159,7 @@ TDesignPlan PlanDesign(const TDesignRequest& r) {
     const auto fill = FillOf(entry);
     return typed(entry) || (fill && r.Given(*fill));
   };
-  const auto allAvailable = [&](TStage stage) {
-    const auto entries = OpeningEntries(stage);
-    return std::all_of(entries.begin(), entries.end(), available);
-  };
+  const auto allAvailable = [&](TStage stage) { return AllAvailable(r, stage); };
 
   // The load.
   std::vector<TEntry> missingLoad;
@@ -195,10 +208,7 @@ TDesignPlan PlanDesign(const TDesignRequest& r) {
     if (!r.Given(item)) continue;
     const TStage stage = StageOfItem(item);
     if (plan.Runs[Index(stage)]) continue;
-    std::vector<TStage> stages;
-    for (std::size_t i = 1; i <= Index(stage); ++i)
-      if (!allAvailable(kStages[i])) stages.push_back(kStages[i]);
-    plan.Problem = TPlanProblem{K::NeedsEarlierStages, item, {}, stages};
+    plan.Problem = TPlanProblem{K::NeedsEarlierStages, item, {}, MissingStages(r, stage)};
     return plan;
   }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,24 @@ TGuiScript& TGuiScript::AtMessageBox(std::function<void(QMessageBox*)> step) {
   return *this;
 }
 
+TGuiScript& TGuiScript::AtDialog(const char* className, std::function<void(QWidget*)> step) {
+  steps_.push_back({[className]() -> QWidget* {
+                      QWidget* modal = QApplication::activeModalWidget();
+                      return modal && modal->inherits(className) ? modal : nullptr;
+                    },
+                    step, QLatin1String("a dialog ") + QLatin1String(className)});
+  return *this;
+}
+
+TGuiScript& TGuiScript::AtPopupMenu(std::function<void(QMenu*)> step) {
+  TStep menu{[] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+             [step](QWidget* popup) { step(static_cast<QMenu*>(popup)); },
+             QStringLiteral("a popup menu")};
+  menu.isUp = [](const QWidget* popup) { return popup && popup->isVisible(); };
+  steps_.push_back(menu);
+  return *this;
+}
+
 bool TGuiScript::Run(int stallTimeoutMs) {
   stallTimeoutMs_ = stallTimeoutMs;
   next_ = 0;
@@ -47,7 +66,7 @@ void TGuiScript::Poll() {
   if (unwinding_ || next_ >= steps_.size()) return;
   const TStep& step = steps_[next_];
   QWidget* window = step.window();
-  if (!IsUp(window)) {
+  if (!step.isUp(window)) {
     SchedulePoll();
     return;
   }

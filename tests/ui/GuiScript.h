@@ -17,8 +17,13 @@
 #include <vector>
 
 class QEventLoop;
+class QMenu;
 class QMessageBox;
 class QWidget;
+
+// True when `window` is visible, enabled and the window that takes input: the
+// modal window on top, or any window when none is modal.
+bool IsUp(const QWidget* window);
 
 class TGuiScript : public QObject {
   Q_OBJECT
@@ -28,6 +33,10 @@ class TGuiScript : public QObject {
   TGuiScript& At(QWidget* window, std::function<void()> step);
   // A step for a message box once one is up.
   TGuiScript& AtMessageBox(std::function<void(QMessageBox*)> step);
+  // A step for a modal dialog of the class named (a QFileDialog) once one is up.
+  TGuiScript& AtDialog(const char* className, std::function<void(QWidget*)> step);
+  // A step for a popup menu once one is open.
+  TGuiScript& AtPopupMenu(std::function<void(QMenu*)> step);
 
   // Runs the steps in order and returns once the last one has run and the
   // loops it left have ended. False when the watchdog stepped in; the test has
@@ -39,6 +48,8 @@ class TGuiScript : public QObject {
     std::function<QWidget*()> window;
     std::function<void(QWidget*)> action;
     QString description;
+    // Whether the window takes input; IsUp unless the step says otherwise.
+    std::function<bool(const QWidget*)> isUp = IsUp;
   };
 
   void SchedulePoll();
@@ -55,6 +66,4 @@ class TGuiScript : public QObject {
   QPointer<QEventLoop> outer_;
 };
 
-// True when `window` is visible, enabled and the window that takes input: the
-// modal window on top, or any window when none is modal.
-bool IsUp(const QWidget* window);
+

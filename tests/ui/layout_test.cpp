@@ -337,8 +337,9 @@ class TLayoutTest : public QObject {
       QVERIFY2(text.width() <= label->width() && text.bottom() < label->height(), qPrintable(name));
       const QWidget* parent = label->parentWidget();
       QVERIFY2(parent->rect().contains(label->geometry()), qPrintable(name));
+      // A popup menu of the window is a window of its own, not beside the label.
       for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (sibling != label)
+        if (sibling != label && !sibling->isWindow())
           QVERIFY2(!sibling->geometry().intersects(label->geometry()),
                    qPrintable(name + QLatin1String(" runs into ") + sibling->objectName()));
     }

@@ -1,5 +1,6 @@
 #include "transformer/sheet_texts.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "transformer/numbers.h"
@@ -223,6 +224,21 @@ std::string OutputTooltip(const TWindingSheet& sheet, double secondaryVoltage) {
   if (const std::string warning = OutputWarning(sheet, secondaryVoltage); !warning.empty())
     tip += "\n" + warning;
   return tip;
+}
+
+std::string PageFileName(double secondaryVoltage, double secondaryCurrent) {
+  const auto shortest = [](double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+  };
+  return std::string(kTitle) + " " + shortest(secondaryVoltage) + " В " +
+         shortest(secondaryCurrent) + " А.html";
+}
+
+std::string CannotSavePage(std::string_view path, std::string_view reason) {
+  return "Не удалось записать паспорт намотки в «" + std::string(path) + "»: " +
+         std::string(reason);
 }
 
 std::string NoSheetTooltip(const TWindingSheet& sheet) {

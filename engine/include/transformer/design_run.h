@@ -205,6 +205,11 @@ struct TDesignPlan {
 // fill that fills nothing.
 TDesignPlan PlanDesign(const TDesignRequest& request);
 
+// The stages up to `stage` (the first excepted, which always runs) whose
+// opening entries the request neither types nor fills: what it needs before
+// `stage` can run. Empty when `stage` runs.
+std::vector<TStage> MissingStages(const TDesignRequest& request, TStage stage);
+
 // How the family's core is chosen.
 enum class TCoreChoice {
   ForProposal,   // the core area is filled: the smallest core for the proposal

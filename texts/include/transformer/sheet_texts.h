@@ -108,6 +108,15 @@ std::string CoreTooltip(const TWindingSheet& sheet, double coreArea);
 std::string TurnsTooltip(const TSheetWinding& winding);
 std::string WireTooltip(const TSheetWinding& winding, const TWindingSheet& sheet);
 std::string OutputTooltip(const TWindingSheet& sheet, double secondaryVoltage);
+// The name the save dialog suggests for the page, from the load:
+// (12, 2) -> "Паспорт намотки 12 В 2 А.html", (6.3, 0.15) -> "Паспорт намотки
+// 6.3 В 0.15 А.html" (the shortest decimals, with a point).
+std::string PageFileName(double secondaryVoltage, double secondaryCurrent);
+
+// Why the page could not be saved: "Не удалось записать паспорт намотки в
+// «/home/u/a.html»: Permission denied".
+std::string CannotSavePage(std::string_view path, std::string_view reason);
+
 // Every field's tooltip when there is no sheet: "Паспорт намотки не составить:
 // величины расчёта не положительны".
 std::string NoSheetTooltip(const TWindingSheet& sheet);

@@ -76,6 +76,10 @@ inline constexpr std::string_view kPrimary = "Первичная обмотка"
 inline constexpr std::string_view kSecondary = "Вторичная обмотка";
 inline constexpr std::string_view kTurns = "число витков";
 inline constexpr std::string_view kWire = "диаметр провода";
+// Its context menu, which saves the winding sheet's page.
+inline constexpr std::string_view kSaveSheet = "Сохранить паспорт намотки…";
+inline constexpr std::string_view kSaveSheetCaption = "Сохранить паспорт намотки";
+inline constexpr std::string_view kHtmlPages = "Страница HTML (*.html)";
 }  // namespace results
 
 // The two message windows (Form6, Form7) share their caption.

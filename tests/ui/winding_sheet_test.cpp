@@ -1,0 +1,181 @@
+// The winding sheet in the results window: its fields' tooltips as a user
+// sees them, and its page saved from the window's context menu, for the first
+// worked example wound on EI 75 with the standard wires of grade 2.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "GuiScript.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "WizardDriver.h"
+#include "options.h"
+#include "transformer/winding_sheet_page.h"
+
+namespace {
+
+// Worked by hand for 12 V, 2 A on EI 75 (a = b = 25 mm): 1295.2 turns of
+// 0.266 mm wire, ⌊0.9 × 34.5 / 0.266⌋ = 116 a layer, so 1296 turns in 12
+// layers, 20 in the last; 70.6 turns of 0.989 mm, 31 a layer, 71 turns in 3
+// layers, 9 in the last. Lengths, resistances and outputs as the engine's
+// own derivation gives them, rounded as shown.
+const QString kCoreHint = QStringLiteral("Сердечник EI 75, a × b = 25,0 × 25,0 мм");
+const QString kPrimaryTurnsHint =
+    QStringLiteral("1296 витков целыми: 12 слоёв по 116 витков, в последнем 20");
+const QString kPrimaryWireHint =
+    QStringLiteral("Провод 0,224 мм: 152,3 м, 53,4 г;\n66,62 Ом при 20 °C, 81,03 Ом при 75 °C");
+const QString kSecondaryTurnsHint = QStringLiteral(
+    "71 виток целыми: 3 слоя по 31 витку, в последнем 9\n"
+    "Выходное напряжение: 12,05 В без нагрузки, 10,68 В под полной нагрузкой (падение 12,8 %)\n"
+    "Под полной нагрузкой напряжение 10,68 В ниже 12 В: вторичной обмотке нужно 80 витков (3 "
+    "слоя, 12,1 м провода, 12,12 В под нагрузкой)");
+const QString kSecondaryWireHint =
+    QStringLiteral("Провод 0,900 мм: 10,7 м, 60,6 г;\n0,290 Ом при 20 °C, 0,353 Ом при 75 °C");
+
+// The steps from the input window to the results window of the first worked
+// example on EI 75.
+void ToResultsOnEi75(TGuiScript& script) {
+  script.At(Form1, [] {
+    FillEntries(StopOf(Form1));
+    Click(Form1, StopOf(Form1).next);
+  });
+  script.At(Form2, [] {
+    Type(Form2, "Edit3", QStringLiteral("6.25"));
+    Click(Form2, StopOf(Form2).next);
+  });
+  script.At(Form4, [] {
+    Type(Form4, "Edit3", QStringLiteral("0.266"));
+    Type(Form4, "Edit4", QStringLiteral("0.989"));
+    Click(Form4, StopOf(Form4).next);
+  });
+  script.At(Form3, [] {
+    Type(Form3, "Edit1", QStringLiteral("11"));
+    Type(Form3, "Edit2", QStringLiteral("34.5"));
+    Click(Form3, StopOf(Form3).next);
+  });
+}
+
+// A right click on the results window where it has no field (below the core
+// area's label), as the user opens its context menu.
+void OpenContextMenu() {
+  const QPoint free(8, 145);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, free, Form5->mapToGlobal(free));
+  QApplication::sendEvent(Form5, &event);
+}
+
+// Chooses the menu's one entry with the mouse.
+void ChooseSave(QMenu* menu) {
+  QCOMPARE(menu->actions().size(), 1);
+  QAction* save = menu->actions().front();
+  QCOMPARE(save->text(), QStringLiteral("Сохранить паспорт намотки…"));
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(save).center());
+}
+
+// The page transformer-calc writes with --sheet for the same entries, in
+// this process's locale.
+std::string CalcPage() {
+  const auto parsed = transformer::cli::ParseOptions(
+      {"--u2", "12", "--i2", "2", "--core-area", "6.25", "--d1", "0.266", "--d2", "0.989", "--h",
+       "11", "--c", "34.5", "--sheet", "-"});
+  if (parsed.Error) return {};
+  return transformer::WindingSheetPage(parsed.Options.Request,
+                                       transformer::RunDesign(parsed.Options.Request));
+}
+
+}  // namespace
+
+class TWindingSheetTest : public TInputWindowTest {
+  Q_OBJECT
+
+  QLocale startLocale_;
+
+ private slots:
+  void init() {
+    ExpectInputWindowAlone();
+    ChangeLocale(QLocale(QLocale::Russian, QLocale::Russia));
+  }
+  void cleanup() { ChangeLocale(startLocale_); }
+
+  void tooltipsOfTheFirstWorkedExampleOnEi75() {
+    TGuiScript script;
+    ToResultsOnEi75(script);
+    script.At(Form5, [] {
+      QCOMPARE(ToolTipShownFor(Entry(Form5, "Edit1")), kCoreHint);
+      QCOMPARE(ToolTipShownFor(Entry(Form5, "Edit2")), kPrimaryTurnsHint);
+      QCOMPARE(ToolTipShownFor(Entry(Form5, "Edit3")), kPrimaryWireHint);
+      QCOMPARE(ToolTipShownFor(Entry(Form5, "Edit4")), kSecondaryTurnsHint);
+      QCOMPARE(ToolTipShownFor(Entry(Form5, "Edit5")), kSecondaryWireHint);
+      // The fields themselves show what they always showed.
+      QCOMPARE(Entry(Form5, "Edit2")->text(), QStringLiteral("1295,2"));
+      QCOMPARE(Entry(Form5, "Edit4")->text(), QStringLiteral("70,6"));
+    });
+    BackFrom(script, Form5);
+    QVERIFY(script.Run());
+  }
+
+  // The context menu saves the page through the save dialog (Qt's own here,
+  // so that a test can work it; the program takes the platform's); a file
+  // that cannot be written is said in a message window over the results
+  // window, which stays as it was.
+  void contextMenuSavesThePageAsTranformerCalcWritesIt() {
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString saved = folder.filePath(QStringLiteral("паспорт"));  // the suffix is added
+    // A name of 215 characters, which the dialog lets through, but of 425
+    // bytes in UTF-8, more than a file system's 255.
+    const QString unwritable =
+        folder.filePath(QStringLiteral("паспорт").repeated(30) + QStringLiteral(".html"));
+    const QSize size = Form5->size();
+
+    TGuiScript script;
+    ToResultsOnEi75(script);
+    script.At(Form5, [] { OpenContextMenu(); });
+    script.AtPopupMenu(ChooseSave);
+    script.AtDialog("QFileDialog", [saved](QWidget* window) {
+      auto* dialog = qobject_cast<QFileDialog*>(window);
+      QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+               QStringLiteral("Паспорт намотки 12 В 2 А.html"));
+      dialog->selectFile(saved);
+      QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    script.At(Form5, [] { OpenContextMenu(); });
+    script.AtPopupMenu(ChooseSave);
+    script.AtDialog("QFileDialog", [unwritable](QWidget* window) {
+      auto* dialog = qobject_cast<QFileDialog*>(window);
+      dialog->selectFile(unwritable);
+      QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    script.AtMessageBox([unwritable](QMessageBox* box) {
+      QCOMPARE(box->parentWidget(), Form5);
+      QVERIFY2(box->text().startsWith(QStringLiteral("Не удалось записать паспорт намотки в «") +
+                                       unwritable + QStringLiteral("»: ")),
+               qPrintable(box->text()));
+      box->accept();
+    });
+    script.At(Form5, [size] { QCOMPARE(Form5->size(), size); });
+    BackFrom(script, Form5);
+    QVERIFY(script.Run());
+
+    QFile file(saved + QStringLiteral(".html"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray page = file.readAll();
+    QVERIFY(page.startsWith("<!DOCTYPE html>"));
+    QCOMPARE(page.toStdString(), CalcPage());
+    // Nothing else was left in the folder: no half-written file beside it.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  }
+};
+
+QTEST_MAIN(TWindingSheetTest)
+#include "winding_sheet_test.moc"
