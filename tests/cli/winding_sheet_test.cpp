@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -152,6 +156,106 @@ TEST(WindingSheet, StepUpSeriesWindingCarriesTheLoadCurrent) {
   EXPECT_EQ(d["SecondaryCurrent"].text, "1");
   EXPECT_NEAR(Number(d["SecondaryWireDiameter"]), 1.13 * std::sqrt(1 / j), 1e-12);
   EXPECT_NEAR(Number(d["PrimaryWireDiameter"]), 1.13 * std::sqrt(std::fabs(i1 - 1) / j), 1e-12);
+}
+
+// A new empty folder for the files a test writes, removed at its end.
+class Folder {
+ public:
+  Folder() {
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() /
+            ("transformer-sheet-" + std::to_string(random()) + std::to_string(random()));
+    std::filesystem::create_directory(path_);
+  }
+  ~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string Contents(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(SheetPage, IsWrittenToItsFileAsToStandardOutput) {
+  const Folder folder;
+  const std::string file = folder.File("sheet.html");
+  const ToolRun written = RunTool(Joined(kFirstExample, {"--sheet", file}));
+  EXPECT_EQ(written.exitCode, 0) << written.err;
+  EXPECT_NE(written.out.find("Паспорт намотки"), std::string::npos);  // the report as ever
+  const ToolRun out = RunTool(Joined(kFirstExample, {"--sheet", "-"}));
+  EXPECT_EQ(out.exitCode, 0) << out.err;
+  EXPECT_EQ(out.out.rfind("<!DOCTYPE html>", 0), 0u) << out.out.substr(0, 200);
+  EXPECT_EQ(Contents(file), out.out);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"sheet.html"});
+  // Written again over the file, to the same bytes.
+  EXPECT_EQ(RunTool(Joined(kFirstExample, {"--sheet=" + file})).exitCode, 0);
+  EXPECT_EQ(Contents(file), out.out);
+}
+
+TEST(SheetPage, AFileThatCannotBeWrittenIsNamedAndNothingIsLeft) {
+  const Folder folder;
+  const std::string file = folder.File("no-such-folder/sheet.html");
+  const ToolRun run = RunTool(Joined(kFirstExample, {"--sheet", file}));
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.err.rfind("transformer-calc: cannot write the winding sheet to \"" + file + "\": ",
+                          0),
+            0u)
+      << run.err;
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST(SheetPage, IsWrittenOnlyForADesignWithASheet) {
+  const Folder folder;
+  const std::string file = folder.File("sheet.html");
+  const ToolRun noFit = RunTool({"--u2", "12", "--i2", "2", "--core-area", "3.2", "--d1", "0.3",
+                                 "--d2", "1", "--h", "5", "--c", "20", "--sheet", file});
+  EXPECT_EQ(noFit.exitCode, 4);
+  EXPECT_NE(noFit.err.find("no winding sheet to write to \"" + file +
+                           "\": the design did not reach the results window"),
+            std::string::npos)
+      << noFit.err;
+  const ToolRun refused = RunTool({"--u2", "12", "--i2", "2", "--core-area", "-6.25", "--d1", "0.3",
+                                   "--d2", "1", "--h", "11", "--c", "34.5", "--sheet", file});
+  EXPECT_EQ(refused.exitCode, 3);
+  EXPECT_NE(refused.err.find("the sheet's figures are refused (NotPositive: PrimaryTurns)"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheet, WindingSheetUsage,
+    ::testing::Values(
+        SettingUsage{"SheetWithoutTheFormer",
+                     {"--u2", "12", "--i2", "2", "--core-area", "6.25", "--sheet", "a.html"},
+                     "--sheet needs --primary-wire-insulated and --secondary-wire-insulated, or "
+                     "--standard-wires; and --former-depth and --former-length, or "
+                     "--core-family\n"},
+        SettingUsage{"SheetAndJsonBothToStandardOutput",
+                     Joined(kFirstExample, {"--sheet", "-", "--json"}),
+                     "--sheet - and --json both write to standard output\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SheetPage, IsNoPartOfABatch) {
+  const ToolRun run = RunTool({"--batch"}, {"LC_ALL=C"}, BatchLine(Joined(kFirstExample, {"--sheet", "x.html"})) + "\n");
+  EXPECT_EQ(run.exitCode, 0);
+  const JsonValue answer = ParsedJson(run.out);
+  EXPECT_EQ(answer["usage"].text, "--sheet inside a case line: --batch answers in JSON");
+  EXPECT_EQ(answer["exit"].text, "2");
 }
 
 }  // namespace
