@@ -33,10 +33,10 @@ std::string AnswerCase(const std::vector<std::string>& arguments, Language langu
         .Add("exit", exit(kExitAccepted))
         .Render(JsonLayout::Compact);
   if (parsed.Options.Batch || parsed.Options.SheetFile || parsed.Error) {
-    const UsageError error =
-        parsed.Error               ? *parsed.Error
-        : parsed.Options.Batch     ? UsageError{UsageError::Kind::BatchInBatchLine, "--batch"}
-                                   : UsageError{UsageError::Kind::SheetInBatchLine, "--sheet"};
+    const UsageError error = parsed.Error ? *parsed.Error
+                             : parsed.Options.Batch
+                                 ? UsageError{UsageError::Kind::BatchInBatchLine, "--batch"}
+                                 : UsageError{UsageError::Kind::SheetInBatchLine, "--sheet"};
     return JsonObject()
         .Add("usage", JsonString(UsageErrorText(error, language)))
         .Add("exit", exit(kExitUsage))

@@ -4,8 +4,8 @@
 
 #include <iosfwd>
 
-#include "reports.h"
 #include "language.h"
+#include "reports.h"
 
 namespace transformer::cli {
 

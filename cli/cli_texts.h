@@ -16,8 +16,9 @@ inline constexpr Texts kMillimetres = {"MM", "ММ"};
 
 // The options' lines in the help.
 inline constexpr Texts kKindValue = {"KIND", "ТИП"};
-inline constexpr Texts kKindHelp = {"step-down, step-up, auto-step-down or auto-step-up\n(step-down)",
-                                    "step-down, step-up, auto-step-down или auto-step-up\n(step-down)"};
+inline constexpr Texts kKindHelp = {
+    "step-down, step-up, auto-step-down or auto-step-up\n(step-down)",
+    "step-down, step-up, auto-step-down или auto-step-up\n(step-down)"};
 inline constexpr Texts kUnknownKind = {"unknown kind", "неизвестный тип"};
 inline constexpr Texts kCoolingHelp = {"cooling conditions (good)", "условия охлаждения (good)"};
 inline constexpr Texts kUnknownCooling = {"unknown cooling", "неизвестные условия охлаждения"};
@@ -38,7 +39,8 @@ inline constexpr Texts kFamilyHelp = {
     "каркаса этого сердечника или наибольшего сердечника не\n"
     "больше заданной площади. Если заполнены все три, берёт\n"
     "следующий сердечник, пока обмотки не помещаются"};
-inline constexpr Texts kUnknownFamily = {"unknown core family", "неизвестное семейство сердечников"};
+inline constexpr Texts kUnknownFamily = {"unknown core family",
+                                         "неизвестное семейство сердечников"};
 inline constexpr Texts kStandardWiresHelp = {
     "fill each of the two not given with the standard wire\n"
     "that the report names under its calculated diameter\n"
@@ -75,9 +77,8 @@ inline constexpr Texts kWorkingTemperatureHelp = {
 inline constexpr Texts kPrimaryBareHelp = {
     "the bare copper of a primary wire that is no table\nwire, mm (its calculated diameter)",
     "диаметр меди провода первичной обмотки не из таблицы,\nмм (расчётный)"};
-inline constexpr Texts kSecondaryBareHelp = {
-    "the same for the secondary wire, mm",
-    "то же для провода вторичной обмотки, мм"};
+inline constexpr Texts kSecondaryBareHelp = {"the same for the secondary wire, mm",
+                                             "то же для провода вторичной обмотки, мм"};
 inline constexpr Texts kJsonHelp = {
     "one JSON object: the entries as typed or filled, each\n"
     "stage's answer, the error, the 29 fields of the design,\n"
@@ -236,8 +237,7 @@ inline constexpr Texts kFlagWithValue = {"option {} takes no value",
 inline constexpr Texts kBadValue = {"{} takes {}: {}", "у {} {}: {}"};
 inline constexpr Texts kAllowanceExpected = {"a length in mm, zero or more, in whole micrometres",
                                              "длина в мм, не меньше нуля, в целых микрометрах"};
-inline constexpr Texts kAboveZeroExpected = {"a length in mm above zero",
-                                             "длина в мм больше нуля"};
+inline constexpr Texts kAboveZeroExpected = {"a length in mm above zero", "длина в мм больше нуля"};
 inline constexpr Texts kZeroOrMoreExpected = {"a length in mm, zero or more",
                                               "длина в мм, не меньше нуля"};
 inline constexpr Texts kTemperatureExpected = {"a temperature from -60 to 250 °C",
@@ -246,8 +246,7 @@ inline constexpr Texts kGivenTwice = {"{} is given twice: {} and {}", "{} зад
 inline constexpr Texts kNeeded = {"{} are needed", "нужны {}"};
 inline constexpr Texts kNeeds = {"{} needs {}", "{} требует {}"};
 inline constexpr Texts kGoesWith = {"{} goes with {}", "{} действует только вместе с {}"};
-inline constexpr Texts kFillsNothing = {
-    "{} has nothing to fill: {}", "{} нечего заполнить: {}"};
+inline constexpr Texts kFillsNothing = {"{} has nothing to fill: {}", "{} нечего заполнить: {}"};
 inline constexpr Texts kAllTyped = {"{} are given", "{} заданы"};
 inline constexpr Texts kFormerNotReached = {"{} is given and the former window is not reached",
                                             "{} задан, а до окна каркаса расчёт не доходит"};
@@ -276,16 +275,20 @@ inline constexpr Texts kBatchFailed = {"reading or writing failed", "ошибк�
 inline constexpr Texts kCannotRead = {"cannot read {} {} ({}): {}",
                                       "не удалось прочитать {} {} ({}): {}"};
 inline constexpr Texts kTooLarge = {"the number is too large ({}).", "число слишком велико ({})."};
-inline constexpr std::string_view kNotANumber = "not a number; the decimal part follows a point, as in 12.5.";
+inline constexpr std::string_view kNotANumber =
+    "not a number; the decimal part follows a point, as in 12.5.";
 inline constexpr Texts kNoWireFor = {"no standard wire for {} ({}): {}.",
                                      "нет стандартного провода для {} ({}): {}."};
-inline constexpr std::string_view kWireBeyond = "the calculated diameter is above the thickest standard wire, {} mm";
+inline constexpr std::string_view kWireBeyond =
+    "the calculated diameter is above the thickest standard wire, {} mm";
 inline constexpr std::string_view kWireNotPositive = "the calculated diameter is not above zero";
 inline constexpr std::string_view kWireNotFinite = "the calculated diameter is not a finite number";
 inline constexpr Texts kNoCoreFor = {"no standard core for {} ({}): {}.",
                                      "нет стандартного сердечника для {} ({}): {}."};
-inline constexpr std::string_view kProposalAbove = "the proposed area is above that of the largest core, {}";
-inline constexpr std::string_view kTypedAreaBelow = "the core area given, {} {}, is below that of the smallest core, {}";
+inline constexpr std::string_view kProposalAbove =
+    "the proposed area is above that of the largest core, {}";
+inline constexpr std::string_view kTypedAreaBelow =
+    "the core area given, {} {}, is below that of the smallest core, {}";
 inline constexpr std::string_view kAreaNotPositive = "the area is not above zero";
 inline constexpr std::string_view kAreaNotFinite = "the area is not a finite number";
 inline constexpr std::string_view kNoTable = "no table of cores";

@@ -22,15 +22,13 @@ const DisplayField kDisplayFields[] = {
     {"RodCoreArea", &TDesign::RodCoreArea, kOneDecimal, TStage::EstimateCore},
     {"ShellCoreArea", &TDesign::ShellCoreArea, kOneDecimal, TStage::EstimateCore},
     // wire-diameter window
-    {"PrimaryWireDiameter", &TDesign::PrimaryWireDiameter, kTwoDecimals,
-     TStage::CalculateWindings},
+    {"PrimaryWireDiameter", &TDesign::PrimaryWireDiameter, kTwoDecimals, TStage::CalculateWindings},
     {"SecondaryWireDiameter", &TDesign::SecondaryWireDiameter, kTwoDecimals,
      TStage::CalculateWindings},
     // results window
     {"CoreArea", &TDesign::CoreArea, kOneDecimal, TStage::CheckWindingFit},
     {"PrimaryTurns", &TDesign::PrimaryTurns, kOneDecimal, TStage::CheckWindingFit},
-    {"PrimaryWireInsulated", &TDesign::PrimaryWireInsulated, kTwoDecimals,
-     TStage::CheckWindingFit},
+    {"PrimaryWireInsulated", &TDesign::PrimaryWireInsulated, kTwoDecimals, TStage::CheckWindingFit},
     {"SecondaryTurns", &TDesign::SecondaryTurns, kOneDecimal, TStage::CheckWindingFit},
     {"SecondaryWireInsulated", &TDesign::SecondaryWireInsulated, kTwoDecimals,
      TStage::CheckWindingFit},
@@ -76,12 +74,12 @@ std::string SuitableCores(TCoreType type, double proposal) {
     std::string cores = "[";
     for (std::size_t i = 0; i < suitable.Cores.size(); ++i)
       cores += (i ? ", " : "") + CoreObject(suitable.Cores[i]);
-    families += (families.size() > 1 ? ", " : "") +
-                JsonObject()
-                    .Add("family", JsonString(Name(family)))
-                    .Add("status", JsonString(Name(suitable.Status)))
-                    .Add("cores", cores + "]")
-                    .Render(JsonLayout::Compact);
+    families +=
+        (families.size() > 1 ? ", " : "") + JsonObject()
+                                                .Add("family", JsonString(Name(family)))
+                                                .Add("status", JsonString(Name(suitable.Status)))
+                                                .Add("cores", cores + "]")
+                                                .Render(JsonLayout::Compact);
   }
   return families + "]";
 }
@@ -94,19 +92,19 @@ std::string CoreWalkObject(const TDesignRun& run, JsonLayout layout) {
   std::string tried = "[";
   for (std::size_t i = 0; i < walk.Tried.size(); ++i) {
     const TCoreTry& core = walk.Tried[i];
-    tried += (i ? ", " : "") +
-             JsonObject()
-                 .Add("core", CoreObject(*core.Core))
-                 .Add("space", JsonObject()
-                                   .Add("status", JsonString(Name(core.Space.Status)))
-                                   .Add("depth", JsonNumber(core.Space.Depth()))
-                                   .Add("length", JsonNumber(core.Space.Length()))
-                                   .Render(JsonLayout::Compact))
-                 .Add("core_area", OptionalText(core.CoreAreaText))
-                 .Add("former_depth", OptionalText(core.FormerDepthText))
-                 .Add("former_length", OptionalText(core.FormerLengthText))
-                 .Add("outcome", JsonString(Name(core.Outcome)))
-                 .Render(JsonLayout::Compact);
+    tried +=
+        (i ? ", " : "") + JsonObject()
+                              .Add("core", CoreObject(*core.Core))
+                              .Add("space", JsonObject()
+                                                .Add("status", JsonString(Name(core.Space.Status)))
+                                                .Add("depth", JsonNumber(core.Space.Depth()))
+                                                .Add("length", JsonNumber(core.Space.Length()))
+                                                .Render(JsonLayout::Compact))
+                              .Add("core_area", OptionalText(core.CoreAreaText))
+                              .Add("former_depth", OptionalText(core.FormerDepthText))
+                              .Add("former_length", OptionalText(core.FormerLengthText))
+                              .Add("outcome", JsonString(Name(core.Outcome)))
+                              .Render(JsonLayout::Compact);
   }
   const TFormerAllowances& a = walk.Allowances;
   return JsonObject()
@@ -195,18 +193,19 @@ std::string WindingSheetObject(const TDesignRun& run, JsonLayout layout) {
       .Add("off_load_output", JsonNumber(s.OffLoadOutput))
       .Add("full_load_output", JsonNumber(s.FullLoadOutput))
       .Add("regulation", s.Regulation ? JsonNumber(*s.Regulation) : "null")
-      .Add("turns_for_output",
-           more.Status != TOutputTurnsStatus::Found
-               ? JsonObject().Add("status", JsonString(Name(more.Status))).Render(JsonLayout::Compact)
-               : JsonObject()
-                     .Add("status", JsonString(Name(more.Status)))
-                     .Add("secondary", WindingObject(more.Secondary))
-                     .Add("total_build", JsonNumber(more.TotalBuild))
-                     .Add("whole_layers_fit", Bool(more.WholeLayersFit))
-                     .Add("copper_loss", JsonNumber(more.CopperLoss))
-                     .Add("off_load_output", JsonNumber(more.OffLoadOutput))
-                     .Add("full_load_output", JsonNumber(more.FullLoadOutput))
-                     .Render(JsonLayout::Compact))
+      .Add("turns_for_output", more.Status != TOutputTurnsStatus::Found
+                                   ? JsonObject()
+                                         .Add("status", JsonString(Name(more.Status)))
+                                         .Render(JsonLayout::Compact)
+                                   : JsonObject()
+                                         .Add("status", JsonString(Name(more.Status)))
+                                         .Add("secondary", WindingObject(more.Secondary))
+                                         .Add("total_build", JsonNumber(more.TotalBuild))
+                                         .Add("whole_layers_fit", Bool(more.WholeLayersFit))
+                                         .Add("copper_loss", JsonNumber(more.CopperLoss))
+                                         .Add("off_load_output", JsonNumber(more.OffLoadOutput))
+                                         .Add("full_load_output", JsonNumber(more.FullLoadOutput))
+                                         .Render(JsonLayout::Compact))
       .Render(layout, 1);
 }
 
@@ -222,8 +221,7 @@ JsonObject JsonReportObject(const CalcOptions& o, const TDesignRun& run, JsonLay
       for (const Choice& choice : option.Choices)
         if (choice.IsSet(o)) report.Add(option.JsonKey, JsonString(choice.Name));
     } else {
-      entries.Add(option.JsonKey,
-                  OptionalText(run.Entry(static_cast<TEntry>(*option.Item)).Text));
+      entries.Add(option.JsonKey, OptionalText(run.Entry(static_cast<TEntry>(*option.Item)).Text));
     }
   }
 

@@ -17,7 +17,8 @@ namespace {
 bool IsRussian(Language language) { return language == Language::Russian; }
 
 std::string_view EntryDescription(TEntry entry, Language language) {
-  return IsRussian(language) ? texts::EntryDescription(entry) : text::EnglishEntryDescription(entry);
+  return IsRussian(language) ? texts::EntryDescription(entry)
+                             : text::EnglishEntryDescription(entry);
 }
 
 std::string Quote(std::string_view text, Language language) {
@@ -56,8 +57,7 @@ std::string StageNeeds(TStage stage, Language language) {
   const std::vector<TEntry> entries = OpeningEntries(stage);
   std::string needs = Listed(OptionNames(entries), text::kAnd, language);
   if (const auto fill = FillOf(entries.front()))
-    needs += ", " + std::string(text::kOr.In(language)) + " " +
-             std::string(ItemOption(*fill).Name);
+    needs += ", " + std::string(text::kOr.In(language)) + " " + std::string(ItemOption(*fill).Name);
   return needs;
 }
 
@@ -171,14 +171,14 @@ std::string PlanProblemText(const TPlanProblem& problem, Language language) {
   const std::string_view subject = ItemOption(problem.Subject).Name;
   switch (problem.Kind) {
     case K::MissingLoad:
-      return Filled(text::kNeeded.In(language),
-                    {Listed(OptionNames(OpeningEntries(TStage::EstimateCore)), text::kAnd,
-                            language)});
+      return Filled(
+          text::kNeeded.In(language),
+          {Listed(OptionNames(OpeningEntries(TStage::EstimateCore)), text::kAnd, language)});
     case K::EntriesApart: {
       std::string needs = Listed(OptionNames(problem.Missing), text::kAnd, language);
       if (const auto fill = FillOf(problem.Missing.front()))
-        needs += ", " + std::string(text::kOr.In(language)) + " " +
-                 std::string(ItemOption(*fill).Name);
+        needs +=
+            ", " + std::string(text::kOr.In(language)) + " " + std::string(ItemOption(*fill).Name);
       return Filled(text::kNeeds.In(language), {subject, needs});
     }
     case K::NeedsEarlierStages: {
@@ -193,17 +193,17 @@ std::string PlanProblemText(const TPlanProblem& problem, Language language) {
       // typed) the former window not reached.
       std::string why;
       if (problem.Subject == TRequestItem::StandardWires)
-        why = Filled(text::kAllTyped.In(language),
-                     {Listed(OptionNames({TEntry::PrimaryWireInsulated,
-                                          TEntry::SecondaryWireInsulated}),
-                             text::kAnd, language)});
+        why = Filled(
+            text::kAllTyped.In(language),
+            {Listed(OptionNames({TEntry::PrimaryWireInsulated, TEntry::SecondaryWireInsulated}),
+                    text::kAnd, language)});
       else if (!problem.Stages.empty())
         why = Filled(text::kFormerNotReached.In(language), {EntryOption(TEntry::CoreArea).Name});
       else
-        why = Filled(text::kAllTyped.In(language),
-                     {Listed(OptionNames({TEntry::CoreArea, TEntry::FormerDepth,
-                                          TEntry::FormerLength}),
-                             text::kAnd, language)});
+        why = Filled(
+            text::kAllTyped.In(language),
+            {Listed(OptionNames({TEntry::CoreArea, TEntry::FormerDepth, TEntry::FormerLength}),
+                    text::kAnd, language)});
       return Filled(text::kFillsNothing.In(language), {subject, why});
     }
     case K::SettingWithoutFill: {
@@ -232,9 +232,9 @@ std::string EnglishCoreReason(const TDesignRun& run) {
     case TCoreSuggestionStatus::BeyondTable:
       return Filled(text::kProposalAbove, {StandardCores(family).back().Designation});
     case TCoreSuggestionStatus::BelowTable:
-      return Filled(text::kTypedAreaBelow, {EntryOption(TEntry::CoreArea).Name,
-                                            *run.Entry(TEntry::CoreArea).Text,
-                                            StandardCores(family).front().Designation});
+      return Filled(text::kTypedAreaBelow,
+                    {EntryOption(TEntry::CoreArea).Name, *run.Entry(TEntry::CoreArea).Text,
+                     StandardCores(family).front().Designation});
     case TCoreSuggestionStatus::NotPositive: return std::string(text::kAreaNotPositive);
     case TCoreSuggestionStatus::NotFinite: return std::string(text::kAreaNotFinite);
     default: return std::string(text::kNoTable);
@@ -318,9 +318,7 @@ std::string SheetWriteFailure(const std::string& file, const std::string& reason
   return Filled(text::kCannotWriteSheet.In(language), {Quote(file, language), reason});
 }
 
-std::string BatchFailure(Language language) {
-  return std::string(text::kBatchFailed.In(language));
-}
+std::string BatchFailure(Language language) { return std::string(text::kBatchFailed.In(language)); }
 
 std::string ErrorExplanation(const TDesignRun& run, Language language) {
   const bool ru = IsRussian(language);
@@ -342,16 +340,15 @@ std::string ErrorExplanation(const TDesignRun& run, Language language) {
                     {option(), Quote(*run.Entry(*e.Entry).Text, language), description(), why});
     }
     case TRunFailure::NoStandardWire:
-      return Filled(text::kNoWireFor.In(language),
-                    {option(), description(),
-                     ru ? texts::NoStandardWireReason(e.WireStatus)
-                        : EnglishWireReason(e.WireStatus)});
+      return Filled(text::kNoWireFor.In(language), {option(), description(),
+                                                    ru ? texts::NoStandardWireReason(e.WireStatus)
+                                                       : EnglishWireReason(e.WireStatus)});
     case TRunFailure::NoStandardCore: {
       std::string why = EnglishCoreReason(run);
       if (ru)
         why = (run.Walk->Choice == TCoreChoice::ForTypedArea
-                   ? Filled(text::kTypedAreaRussian, {EntryOption(TEntry::CoreArea).Name,
-                                                      *run.Entry(TEntry::CoreArea).Text})
+                   ? Filled(text::kTypedAreaRussian,
+                            {EntryOption(TEntry::CoreArea).Name, *run.Entry(TEntry::CoreArea).Text})
                    : std::string(text::kProposedAreaRussian)) +
               texts::NoStandardCoreReason(run.Walk->Family, e.CoreStatus);
       return Filled(text::kNoCoreFor.In(language), {option(), description(), why});
@@ -360,9 +357,9 @@ std::string ErrorExplanation(const TDesignRun& run, Language language) {
       return Filled(text::kNoSpaceFor.In(language),
                     {option(), description(),
                      ru ? texts::RunErrorMessage(run)
-                        : e.SpaceStatus == TWindingSpaceStatus::NoSpace
-                              ? Filled(text::kNoSpace, {e.Core->Designation})
-                              : std::string(text::kBadAllowance)});
+                     : e.SpaceStatus == TWindingSpaceStatus::NoSpace
+                         ? Filled(text::kNoSpace, {e.Core->Designation})
+                         : std::string(text::kBadAllowance)});
     case TRunFailure::FormerBeyondCore: {
       const bool depth = e.Entry == TEntry::FormerDepth;
       const std::string room =

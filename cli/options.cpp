@@ -17,8 +17,9 @@ std::vector<Choice> ChoicesOf(T TDesignRequest::*member,
                               std::initializer_list<std::pair<std::string_view, T>> values) {
   std::vector<Choice> choices;
   for (const auto& [name, value] : values)
-    choices.push_back({name, [member, value](CalcOptions& o) { o.Request.*member = value; },
-                       [member, value](const CalcOptions& o) { return o.Request.*member == value; }});
+    choices.push_back(
+        {name, [member, value](CalcOptions& o) { o.Request.*member = value; },
+         [member, value](const CalcOptions& o) { return o.Request.*member == value; }});
   return choices;
 }
 
@@ -165,8 +166,8 @@ const std::vector<Option>& Table() {
          .Set = [](CalcOptions& o, const std::string&) { return o.Request.StandardWires = true; }},
         {.Name = "--wire-grade",
          .Value = {"1|2", "1|2"},
-         .Choices = ChoicesOf(&TDesignRequest::WireGrade, {{"1", std::optional<int>(1)},
-                                                            {"2", std::optional<int>(2)}}),
+         .Choices = ChoicesOf(&TDesignRequest::WireGrade,
+                              {{"1", std::optional<int>(1)}, {"2", std::optional<int>(2)}}),
          .Unknown = text::kUnknownGrade,
          .Item = TRequestItem::WireGrade,
          .Group = HelpGroup::Wire,
@@ -176,8 +177,7 @@ const std::vector<Option>& Table() {
         EntryRow("--insulation", {}, TEntry::InsulationThickness, {}),
         AllowanceRow("--former-wall", TAllowance::Wall, text::kWallHelp),
         AllowanceRow("--former-flange", TAllowance::Flange, text::kFlangeHelp),
-        AllowanceRow("--former-end-clearance", TAllowance::EndClearance,
-                     text::kEndClearanceHelp),
+        AllowanceRow("--former-end-clearance", TAllowance::EndClearance, text::kEndClearanceHelp),
         AllowanceRow("--former-outer-clearance", TAllowance::OuterClearance,
                      text::kOuterClearanceHelp),
         SheetRow("--centre-leg", TSheetSetting::CentreLeg, text::kMillimetres, text::kCentreLegHelp,
@@ -196,10 +196,11 @@ const std::vector<Option>& Table() {
          .Value = text::kSheetValue,
          .Group = HelpGroup::Output,
          .Help = text::kSheetHelp,
-         .Set = [](CalcOptions& o, const std::string& file) {
-           o.SheetFile = file;
-           return true;
-         }},
+         .Set =
+             [](CalcOptions& o, const std::string& file) {
+               o.SheetFile = file;
+               return true;
+             }},
         FlagRow("--json", {}, {}, HelpGroup::Output, text::kJsonHelp, &CalcOptions::Json),
         FlagRow("--batch", {}, {}, HelpGroup::Output, text::kBatchHelp, &CalcOptions::Batch),
         FlagRow("--help", {"-h"}, {}, HelpGroup::Output, text::kHelpHelp, &CalcOptions::Help),
@@ -283,11 +284,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       value = arguments[++i];
     }
     if (!option->Choices.empty()) {
-      const auto chosen = std::find_if(option->Choices.begin(), option->Choices.end(),
-                                       [&](const Choice& choice) {
-                                         return option->AnyCase ? SameInAnyCase(choice.Name, *value)
-                                                                : choice.Name == *value;
-                                       });
+      const auto chosen =
+          std::find_if(option->Choices.begin(), option->Choices.end(), [&](const Choice& choice) {
+            return option->AnyCase ? SameInAnyCase(choice.Name, *value) : choice.Name == *value;
+          });
       if (chosen == option->Choices.end()) return fail({K::UnknownValue, *value, option});
       chosen->Set(o);
     } else if (!option->Set(o, value.value_or(std::string()))) {

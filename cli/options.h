@@ -90,14 +90,14 @@ inline const Option& EntryOption(TEntry entry) { return ItemOption(ItemOf(entry)
 // What is wrong with a command line.
 struct UsageError {
   enum class Kind {
-    UnknownOption,     // Subject: the name as typed
-    MissingValue,      // Subject: the name as typed
-    FlagWithValue,     // Subject: the name as typed
-    UnknownValue,      // Subject: the value; Concerned: the option it was given
-    BadValue,          // Subject: the value; Concerned: the option, whose Expects it is not
-    GivenTwice,        // Subject: the name as typed the second time; Earlier: the first;
-                       // Concerned: the option
-    Plan,              // Problem: the plan's (PlanDesign)
+    UnknownOption,       // Subject: the name as typed
+    MissingValue,        // Subject: the name as typed
+    FlagWithValue,       // Subject: the name as typed
+    UnknownValue,        // Subject: the value; Concerned: the option it was given
+    BadValue,            // Subject: the value; Concerned: the option, whose Expects it is not
+    GivenTwice,          // Subject: the name as typed the second time; Earlier: the first;
+                         // Concerned: the option
+    Plan,                // Problem: the plan's (PlanDesign)
     SheetWithoutFormer,  // Stages: what --sheet needs before the results window
     SheetAndJson,        // --sheet - and --json both for standard output
     SheetInBatchLine,

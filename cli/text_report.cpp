@@ -161,7 +161,8 @@ void WindingSheetSection(const TDesignRun& run, Report& r) {
   r.Line(sheet::kOutput, sheet::OutputText(s));
   r.Line(sheet::kMeasure, sheet::MeasureRule());
   std::string assumptions;
-  for (const std::string& a : sheet::Assumptions(s)) assumptions += (assumptions.empty() ? "" : "; ") + a;
+  for (const std::string& a : sheet::Assumptions(s))
+    assumptions += (assumptions.empty() ? "" : "; ") + a;
   r.Line(sheet::kAssumptions, assumptions);
   for (const std::string& warning : sheet::Warnings(s, run.Design.SecondaryVoltage))
     r.Message(std::string(sheet::kWarning) + ": " + warning);

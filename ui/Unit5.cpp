@@ -89,11 +89,10 @@ void TForm5::N1Click() {
     QMessageBox::critical(this, caption, Text(texts::sheet::NoSheetTooltip(none)));
     return;
   }
-  QFileDialog dialog(
-      this, Text(texts::results::kSaveSheetCaption),
-      QDir::home().filePath(Text(texts::sheet::PageFileName(run.Design.SecondaryVoltage,
-                                                            run.Design.SecondaryCurrent))),
-      Text(texts::results::kHtmlPages));
+  QFileDialog dialog(this, Text(texts::results::kSaveSheetCaption),
+                     QDir::home().filePath(Text(texts::sheet::PageFileName(
+                         run.Design.SecondaryVoltage, run.Design.SecondaryCurrent))),
+                     Text(texts::results::kHtmlPages));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("html"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;

@@ -38,18 +38,28 @@ TStage StageOfItem(TRequestItem item) {
   }
 }
 
-constexpr TRequestItem kAllItems[] = {
-    TRequestItem::PrimaryVoltage,       TRequestItem::SecondaryVoltage,
-    TRequestItem::SecondaryCurrent,     TRequestItem::CoreArea,
-    TRequestItem::PrimaryWireInsulated, TRequestItem::SecondaryWireInsulated,
-    TRequestItem::FormerDepth,          TRequestItem::FormerLength,
-    TRequestItem::InsulationThickness,  TRequestItem::CoreFamily,
-    TRequestItem::StandardWires,        TRequestItem::WireGrade,
-    TRequestItem::FormerWall,           TRequestItem::FormerFlange,
-    TRequestItem::FormerEndClearance,   TRequestItem::FormerOuterClearance,
-    TRequestItem::CentreLeg,            TRequestItem::Stack,
-    TRequestItem::LeadLength,           TRequestItem::WorkingTemperature,
-    TRequestItem::PrimaryBare,          TRequestItem::SecondaryBare};
+constexpr TRequestItem kAllItems[] = {TRequestItem::PrimaryVoltage,
+                                      TRequestItem::SecondaryVoltage,
+                                      TRequestItem::SecondaryCurrent,
+                                      TRequestItem::CoreArea,
+                                      TRequestItem::PrimaryWireInsulated,
+                                      TRequestItem::SecondaryWireInsulated,
+                                      TRequestItem::FormerDepth,
+                                      TRequestItem::FormerLength,
+                                      TRequestItem::InsulationThickness,
+                                      TRequestItem::CoreFamily,
+                                      TRequestItem::StandardWires,
+                                      TRequestItem::WireGrade,
+                                      TRequestItem::FormerWall,
+                                      TRequestItem::FormerFlange,
+                                      TRequestItem::FormerEndClearance,
+                                      TRequestItem::FormerOuterClearance,
+                                      TRequestItem::CentreLeg,
+                                      TRequestItem::Stack,
+                                      TRequestItem::LeadLength,
+                                      TRequestItem::WorkingTemperature,
+                                      TRequestItem::PrimaryBare,
+                                      TRequestItem::SecondaryBare};
 
 // Whether every opening entry of a stage is typed or has its fill asked for.
 bool AllAvailable(const TDesignRequest& r, TStage stage) {

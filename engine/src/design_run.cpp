@@ -1,9 +1,10 @@
 // Runs a request's plan: the stages in wizard order, each entry typed or
 // filled, and with a core family the walk up its sizes.
+#include "transformer/design_run.h"
+
 #include <charconv>
 #include <functional>
 
-#include "transformer/design_run.h"
 #include "transformer/errors.h"
 #include "transformer/numbers.h"
 #include "transformer/stages.h"
@@ -79,10 +80,10 @@ class TPass {
         break;
       } catch (const ECalculationError& error) {
         const bool overflowingEntry = reading_.has_value();
-        run_.Error = TRunError{stage, reading_,
-                               overflowingEntry ? TRunFailure::UnreadableEntry
-                                                : TRunFailure::Arithmetic,
-                               std::string(error.ClassName()), error.what()};
+        run_.Error =
+            TRunError{stage, reading_,
+                      overflowingEntry ? TRunFailure::UnreadableEntry : TRunFailure::Arithmetic,
+                      std::string(error.ClassName()), error.what()};
         break;
       }
     }
@@ -155,18 +156,19 @@ class TPass {
     }
     space_ = FormerWindingSpace(*core_, r_.FormerAllowances());
     if (space_.Status != TWindingSpaceStatus::Available) {
-      TRunError error{stage_, fills ? filled : TEntry::FormerDepth, TRunFailure::NoWindingSpace, {}, {}};
+      TRunError error{
+          stage_, fills ? filled : TEntry::FormerDepth, TRunFailure::NoWindingSpace, {}, {}};
       error.SpaceStatus = space_.Status;
       error.Core = core_;
       error.Space = space_;
       throw TPassStopped{error};
     }
     if (Source(TEntry::FormerDepth) == TEntrySource::CoreFormer)
-      Value(TEntry::FormerDepth) = {MillimetreText(space_.DepthMicrometres),
-                                    TEntrySource::CoreFormer, core_, {}};
+      Value(TEntry::FormerDepth) = {
+          MillimetreText(space_.DepthMicrometres), TEntrySource::CoreFormer, core_, {}};
     if (Source(TEntry::FormerLength) == TEntrySource::CoreFormer)
-      Value(TEntry::FormerLength) = {MillimetreText(space_.LengthMicrometres),
-                                     TEntrySource::CoreFormer, core_, {}};
+      Value(TEntry::FormerLength) = {
+          MillimetreText(space_.LengthMicrometres), TEntrySource::CoreFormer, core_, {}};
   }
 
   // A typed h or c must go into the window of the family's core.

@@ -75,8 +75,8 @@ std::vector<std::string> ReportWalk(const std::string& report) {
   return lines;
 }
 
-const char* const kStageOrder[] = {"EstimateCore", "CalculateWindings",
-                                   "AcceptInsulatedDiameters", "CheckWindingFit"};
+const char* const kStageOrder[] = {"EstimateCore", "CalculateWindings", "AcceptInsulatedDiameters",
+                                   "CheckWindingFit"};
 
 int StageIndexOf(const std::string& stage) {
   for (int i = 0; i < 4; ++i)
@@ -85,12 +85,12 @@ int StageIndexOf(const std::string& stage) {
 }
 
 // The options of each group, one alternative a row.
-const std::vector<Args> kCores = {
-    {}, {"--core-area", "6.25"}, {"--core-family", "ei"}, {"--core-area", "6.25", "--core-family", "EI"}};
-const std::vector<Args> kWires = {{},
-                                  {"--d1", "0.3", "--d2", "1"},
-                                  {"--standard-wires"},
-                                  {"--d1", "0.3", "--standard-wires"}};
+const std::vector<Args> kCores = {{},
+                                  {"--core-area", "6.25"},
+                                  {"--core-family", "ei"},
+                                  {"--core-area", "6.25", "--core-family", "EI"}};
+const std::vector<Args> kWires = {
+    {}, {"--d1", "0.3", "--d2", "1"}, {"--standard-wires"}, {"--d1", "0.3", "--standard-wires"}};
 const std::vector<Args> kFormers = {
     {}, {"--former-depth", "11"}, {"--former-length", "34.5"}, {"--h", "11", "--c", "34.5"}};
 const std::vector<Args> kAllowances = {{}, {"--former-wall", "1"}};
@@ -101,11 +101,16 @@ const std::vector<Args> kKinds = {{"--kind", "step-down"},
 
 // The stage each option given belongs to, for the test that nothing given
 // goes unused.
-const std::map<std::string, int> kOptionStage = {
-    {"--core-area", 1},    {"--core-family", 1},    {"--d1", 2},
-    {"--d2", 2},           {"--standard-wires", 2}, {"--former-depth", 3},
-    {"--former-length", 3}, {"--h", 3},             {"--c", 3},
-    {"--former-wall", 3}};
+const std::map<std::string, int> kOptionStage = {{"--core-area", 1},
+                                                 {"--core-family", 1},
+                                                 {"--d1", 2},
+                                                 {"--d2", 2},
+                                                 {"--standard-wires", 2},
+                                                 {"--former-depth", 3},
+                                                 {"--former-length", 3},
+                                                 {"--h", 3},
+                                                 {"--c", 3},
+                                                 {"--former-wall", 3}};
 
 TEST(Combinations, EveryOneIsBadUsageNamingAnOptionOrARunBothReportsAgreeOn) {
   int usage = 0, runs = 0, walked = 0, fitChecked = 0;
@@ -116,7 +121,8 @@ TEST(Combinations, EveryOneIsBadUsageNamingAnOptionOrARunBothReportsAgreeOn) {
           for (const Args& allowance : kAllowances)
             for (const bool json : {false, true}) {
               Args arguments = kind;
-              if (arguments.size() == 2) arguments.insert(arguments.end(), {"--u2", "12", "--i2", "2"});
+              if (arguments.size() == 2)
+                arguments.insert(arguments.end(), {"--u2", "12", "--i2", "2"});
               for (const Args* group : {&core, &wires, &former, &allowance})
                 arguments.insert(arguments.end(), group->begin(), group->end());
               if (json) arguments.push_back("--json");
@@ -155,8 +161,7 @@ TEST(Combinations, EveryOneIsBadUsageNamingAnOptionOrARunBothReportsAgreeOn) {
               EXPECT_EQ(walk.size(), tried.size()) << report;
               for (std::size_t i = 0; i < std::min(walk.size(), tried.size()); ++i) {
                 const std::string& outcome = tried[i]["outcome"].text;
-                const std::string expected =
-                    "  " + tried[i]["core"]["designation"].text + " (";
+                const std::string expected = "  " + tried[i]["core"]["designation"].text + " (";
                 EXPECT_EQ(walk[i].rfind(expected, 0), 0u) << walk[i];
                 EXPECT_NE(walk[i].find("): " + kOutcomeWords.at(outcome)), std::string::npos)
                     << walk[i] << " is not " << outcome;
@@ -176,8 +181,8 @@ TEST(Combinations, EveryOneIsBadUsageNamingAnOptionOrARunBothReportsAgreeOn) {
                   EXPECT_TRUE(it->second <= last || ended) << argument << " unused";
                 }
               }
-              if (parsed.Options.Request.StandardWires && stages.count("AcceptInsulatedDiameters") &&
-                  answer["error"].IsNull()) {
+              if (parsed.Options.Request.StandardWires &&
+                  stages.count("AcceptInsulatedDiameters") && answer["error"].IsNull()) {
                 EXPECT_TRUE(answer["standard_wires"]["primary"]["filled"].boolean ||
                             answer["standard_wires"]["secondary"]["filled"].boolean);
               }
@@ -188,7 +193,8 @@ TEST(Combinations, EveryOneIsBadUsageNamingAnOptionOrARunBothReportsAgreeOn) {
             }
   // The combinations reach every way through: usage errors, runs that walk
   // up the sizes and runs to the fit check.
-  std::printf("%d usage errors, %d runs, %d walked, %d to the fit check\n", usage, runs, walked, fitChecked);
+  std::printf("%d usage errors, %d runs, %d walked, %d to the fit check\n", usage, runs, walked,
+              fitChecked);
   EXPECT_GT(usage, 100);
   EXPECT_GT(runs, 100);
   EXPECT_GT(walked, 0);

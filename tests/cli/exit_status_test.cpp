@@ -171,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "--standard-wires needs --core-area"},
         StatusCase{"NoStandardWire",
                    {"--u2", "12", "--i2", "200", "--core-area", "80", "--standard-wires"},
-                   false, 3, "Ошибка: Для вторичной обмотки нет стандартного провода",
+                   false,
+                   3,
+                   "Ошибка: Для вторичной обмотки нет стандартного провода",
                    "no standard wire for --secondary-wire-insulated (diameter of the insulated "
                    "secondary wire, mm): the calculated diameter is above the thickest standard "
                    "wire, 5.000 mm."},

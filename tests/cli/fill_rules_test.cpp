@@ -80,15 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "or --standard-wires\n",
                  {},
                  false},
-        RuleCase{"HalfTheFormerWithACoreAreaAndAFamily",
-                 Joined(kLoad, {"--core-area", "3", "--former-length", "10", "--core-family",
-                                "EI"}),
-                 2,
-                 {},
-                 "--former-length needs --primary-wire-insulated and --secondary-wire-insulated, "
-                 "or --standard-wires\n",
-                 {},
-                 false},
+        RuleCase{
+            "HalfTheFormerWithACoreAreaAndAFamily",
+            Joined(kLoad, {"--core-area", "3", "--former-length", "10", "--core-family", "EI"}),
+            2,
+            {},
+            "--former-length needs --primary-wire-insulated and --secondary-wire-insulated, "
+            "or --standard-wires\n",
+            {},
+            false},
         // 3. an h typed stays and is what the walk line shows; one deeper
         // than the core's window is refused
         RuleCase{"DepthTypedIsTheDepthShown",
@@ -100,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"EI 66 NoFit"},
                  false},
         RuleCase{"DepthBeyondTheCoresWindow",
-                 Joined(kLoad,
-                        {"--core-family", "EI", "--standard-wires", "--former-depth", "30"}),
+                 Joined(kLoad, {"--core-family", "EI", "--standard-wires", "--former-depth", "30"}),
                  3,
                  {">> Ошибка: h = 30 больше глубины места под обмотки у каркаса сердечника EI 66 "
                   "(4.8 см²): 9.5 мм.\n",
@@ -137,25 +136,25 @@ INSTANTIATE_TEST_SUITE_P(
         // 6. a core area typed above the largest core takes the largest
         // core's former; one below the smallest is refused naming the area
         // typed, not a proposal
-        RuleCase{"TypedAreaAboveTheLargestCore",
-                 Joined(kLoad, {"--core-area", "30", "--core-family", "EI", "--d1", ".3", "--d2",
-                                "1"}),
-                 0,
-                 {"  h: 23.5 (каркас сердечника EI 150 N)\n"},
-                 "",
-                 {"EI 150 N Fits"},
-                 false},
-        RuleCase{"TypedAreaBelowTheSmallestCore",
-                 Joined(kLoad, {"--core-area", "0.5", "--core-family", "EI", "--d1", ".3", "--d2",
-                                "1"}),
-                 3,
-                 {"  >> Ошибка: Нет стандартного сердечника EI для введённой площади сердечника: "
-                  "площадь меньше, чем у наименьшего сердечника EI 30 (1.0 см²)\n"},
-                 "no standard core for --former-depth (depth h of the winding space, from the "
-                 "former's wall, mm): the core area given, --core-area 0.5, is below that of the "
-                 "smallest core, EI 30.\n",
-                 {},
-                 false},
+        RuleCase{
+            "TypedAreaAboveTheLargestCore",
+            Joined(kLoad, {"--core-area", "30", "--core-family", "EI", "--d1", ".3", "--d2", "1"}),
+            0,
+            {"  h: 23.5 (каркас сердечника EI 150 N)\n"},
+            "",
+            {"EI 150 N Fits"},
+            false},
+        RuleCase{
+            "TypedAreaBelowTheSmallestCore",
+            Joined(kLoad, {"--core-area", "0.5", "--core-family", "EI", "--d1", ".3", "--d2", "1"}),
+            3,
+            {"  >> Ошибка: Нет стандартного сердечника EI для введённой площади сердечника: "
+             "площадь меньше, чем у наименьшего сердечника EI 30 (1.0 см²)\n"},
+            "no standard core for --former-depth (depth h of the winding space, from the "
+            "former's wall, mm): the core area given, --core-area 0.5, is below that of the "
+            "smallest core, EI 30.\n",
+            {},
+            false},
         // 7. a setting of the former, without the wires: the wires are named
         RuleCase{"AllowanceWithoutWires",
                  Joined(kLoad, {"--core-family", "EI", "--former-wall", "2"}),

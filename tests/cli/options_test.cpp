@@ -89,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "and --former-depth and --former-length, or --core-family"},
         // each option once, under any of its names
         UsageCase{"EntryTwiceUnderTwoNames",
-                  With(kUpToFormer, {"--h", "5", "--former-depth", "6", "--c", "20"}),
-                  false,
+                  With(kUpToFormer, {"--h", "5", "--former-depth", "6", "--c", "20"}), false,
                   "--former-depth is given twice: --h and --former-depth"},
         UsageCase{"EntryTwiceUnderOneName",
                   {"--u2", "12", "--i2", "2", "--u2", "13"},
@@ -110,14 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   "unknown option: --частота"},
         // a fill with nothing to fill
-        UsageCase{"StandardWiresWithBothTyped",
-                  With(kUpToFormer, {"--standard-wires"}),
-                  false,
+        UsageCase{"StandardWiresWithBothTyped", With(kUpToFormer, {"--standard-wires"}), false,
                   "--standard-wires has nothing to fill: --primary-wire-insulated and "
                   "--secondary-wire-insulated are given"},
         UsageCase{"FamilyWithEverythingTyped",
-                  With(kUpToFormer, {"--h", "20", "--c", "40", "--core-family", "EI"}),
-                  false,
+                  With(kUpToFormer, {"--h", "20", "--c", "40", "--core-family", "EI"}), false,
                   "--core-family has nothing to fill: --core-area, --former-depth and "
                   "--former-length are given"},
         UsageCase{"InsulationWithoutTheFormerRussian", With(kUpToFormer, {"--insulation=3"}), true,

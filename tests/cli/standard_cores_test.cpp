@@ -108,8 +108,8 @@ TEST(StandardCores, ACoreAreaGivenTakesTheFormerOfTheLargestCoreNotAboveIt) {
   EXPECT_EQ(json["entries"]["core-area"].text, "3.2");
   EXPECT_EQ(run.exitCode, 4);
 
-  const ToolRun text = RunTool({"--u2", "12", "--i2", "2", "--core-area", "3.2", "--core-family",
-                                "EI", "--standard-wires"});
+  const ToolRun text = RunTool(
+      {"--u2", "12", "--i2", "2", "--core-area", "3.2", "--core-family", "EI", "--standard-wires"});
   EXPECT_NE(text.out.find("  EI 48 (2.6 см²): обмотки не помещаются (h 6.5 мм, c 21.0 мм)\n"
                           "  >> Размеры не перебираются: площадь сердечника введена\n"),
             std::string::npos)

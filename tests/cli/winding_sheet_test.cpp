@@ -74,9 +74,9 @@ TEST(WindingSheet, SettingsChangeWhatTheyAreFor) {
   EXPECT_LT(Number(set["primary"]["resistance_20"]), Number(plain["primary"]["resistance_hot"]));
 
   // The former's wall needs no family: the winding sheet reads it.
-  const JsonValue wall = ParsedJson(RunTool(
-      {"--u2", "12", "--i2", "2", "--core-area", "6.25", "--d1", "0.266", "--d2", "0.989", "--h",
-       "11", "--c", "34.5", "--former-wall", "0.5", "--json"}))["winding_sheet"];
+  const JsonValue wall = ParsedJson(
+      RunTool({"--u2", "12", "--i2", "2", "--core-area", "6.25", "--d1", "0.266", "--d2", "0.989",
+               "--h", "11", "--c", "34.5", "--former-wall", "0.5", "--json"}))["winding_sheet"];
   EXPECT_EQ(wall["former"]["outer_a"].text, "26");
   // Without leads each winding is two leads' length shorter.
   const JsonValue noLeads =
@@ -106,24 +106,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--u2", "12", "--i2", "2", "--core-area", "6.25", "--standard-wires",
                       "--lead-length", "50"},
                      "--lead-length needs --former-depth and --former-length, or --core-family\n"},
-        SettingUsage{"NegativeLeg",
-                     Joined(kFirstExample, {"--centre-leg", "-1"}),
+        SettingUsage{"NegativeLeg", Joined(kFirstExample, {"--centre-leg", "-1"}),
                      "--centre-leg takes a length in mm above zero: \"-1\"\n"},
-        SettingUsage{"NegativeLead",
-                     Joined(kFirstExample, {"--lead-length=-5"}),
+        SettingUsage{"NegativeLead", Joined(kFirstExample, {"--lead-length=-5"}),
                      "--lead-length takes a length in mm, zero or more: \"-5\"\n"},
-        SettingUsage{"CopperTooHot",
-                     Joined(kFirstExample, {"--working-temperature", "300"}),
+        SettingUsage{"CopperTooHot", Joined(kFirstExample, {"--working-temperature", "300"}),
                      "--working-temperature takes a temperature from -60 to 250 °C: \"300\"\n"},
-        SettingUsage{"BareNotANumber",
-                     Joined(kFirstExample, {"--primary-bare", "0,2"}),
+        SettingUsage{"BareNotANumber", Joined(kFirstExample, {"--primary-bare", "0,2"}),
                      "--primary-bare takes a length in mm above zero: \"0,2\"\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindingSheet, IsThereOnlyForAnAcceptedDesignAndSaysWhyNot) {
   // The windings do not fit: no sheet at all.
-  const Args noFit = {"--u2", "12", "--i2", "2", "--core-area", "3.2", "--d1", "0.3",
-                      "--d2",  "1",  "--h",  "5", "--c",         "20"};
+  const Args noFit = {"--u2", "12",   "--i2", "2",   "--core-area", "3.2", "--d1",
+                      "0.3",  "--d2", "1",    "--h", "5",           "--c", "20"};
   const ToolRun text = RunTool(noFit);
   EXPECT_EQ(text.exitCode, 4);
   EXPECT_EQ(text.out.find("Паспорт намотки"), std::string::npos) << text.out;
@@ -131,8 +127,8 @@ TEST(WindingSheet, IsThereOnlyForAnAcceptedDesignAndSaysWhyNot) {
 
   // A negative core area passes the stages with negative turns: the sheet
   // says why it cannot be wound.
-  const Args negative = {"--u2", "12", "--i2", "2", "--core-area", "-6.25", "--d1", "0.3",
-                         "--d2",  "1",  "--h",  "11", "--c",         "34.5"};
+  const Args negative = {"--u2", "12",   "--i2", "2",   "--core-area", "-6.25", "--d1",
+                         "0.3",  "--d2", "1",    "--h", "11",          "--c",   "34.5"};
   const ToolRun odd = RunTool(negative);
   EXPECT_EQ(odd.exitCode, 0) << odd.err;
   EXPECT_NE(odd.out.find("Паспорт намотки\n  >> Ошибка: величины расчёта не положительны\n"),
@@ -148,8 +144,8 @@ TEST(WindingSheet, IsThereOnlyForAnAcceptedDesignAndSaysWhyNot) {
 // wire is calculated for I2 at the design's current density, and the shared
 // winding's for |I1 − I2|.
 TEST(WindingSheet, StepUpSeriesWindingCarriesTheLoadCurrent) {
-  const JsonValue json = ParsedJson(RunTool({"--kind", "auto-step-up", "--u1", "200", "--u2",
-                                             "240", "--i2", "1", "--core-area", "4", "--json"}));
+  const JsonValue json = ParsedJson(RunTool({"--kind", "auto-step-up", "--u1", "200", "--u2", "240",
+                                             "--i2", "1", "--core-area", "4", "--json"}));
   const JsonValue& d = json["design"];
   const double j = Number(d["CurrentDensity"]);
   const double i1 = Number(d["PrimaryCurrent"]);
@@ -211,9 +207,9 @@ TEST(SheetPage, AFileThatCannotBeWrittenIsNamedAndNothingIsLeft) {
   const std::string file = folder.File("no-such-folder/sheet.html");
   const ToolRun run = RunTool(Joined(kFirstExample, {"--sheet", file}));
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_EQ(run.err.rfind("transformer-calc: cannot write the winding sheet to \"" + file + "\": ",
-                          0),
-            0u)
+  EXPECT_EQ(
+      run.err.rfind("transformer-calc: cannot write the winding sheet to \"" + file + "\": ", 0),
+      0u)
       << run.err;
   EXPECT_TRUE(folder.Names().empty());
 }
@@ -251,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SheetPage, IsNoPartOfABatch) {
-  const ToolRun run = RunTool({"--batch"}, {"LC_ALL=C"}, BatchLine(Joined(kFirstExample, {"--sheet", "x.html"})) + "\n");
+  const ToolRun run = RunTool({"--batch"}, {"LC_ALL=C"},
+                              BatchLine(Joined(kFirstExample, {"--sheet", "x.html"})) + "\n");
   EXPECT_EQ(run.exitCode, 0);
   const JsonValue answer = ParsedJson(run.out);
   EXPECT_EQ(answer["usage"].text, "--sheet inside a case line: --batch answers in JSON");

@@ -186,20 +186,19 @@ TEST_P(CoreForTypedAreaAmongCase, AnswersTheTableRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     HeaderExamplesAndEdges, CoreForTypedAreaAmongCase,
-    ::testing::Values(
-        AmongCase{"BelowTheSmallest", Down(1.0), S::BelowTable, Names{}},
-        AmongCase{"ExactlyTheSmallest", 1.0, S::Found, Names{"S10x10"}},
-        AmongCase{"JustBelowACore", Down(2.0), S::Found, Names{"S10x10"}},
-        AmongCase{"ExactlyACore", 2.0, S::Found, Names{"S10x20"}},
-        AmongCase{"BetweenTwoCores", 3.25, S::Found, Names{"S10x25"}},
-        // Of equal sections, the last in the table's order.
-        AmongCase{"ExactlyTheLargest", 5.0, S::Found, Names{"S25x20"}},
-        AmongCase{"FarAboveTheLargest", 1e300, S::Found, Names{"S25x20"}},
-        AmongCase{"Zero", 0.0, S::NotPositive, Names{}},
-        AmongCase{"MinusZero", -0.0, S::NotPositive, Names{}},
-        AmongCase{"Negative", -3.0, S::NotPositive, Names{}},
-        AmongCase{"NaN", kNaN, S::NotFinite, Names{}},
-        AmongCase{"PlusInfinity", kInf, S::NotFinite, Names{}}),
+    ::testing::Values(AmongCase{"BelowTheSmallest", Down(1.0), S::BelowTable, Names{}},
+                      AmongCase{"ExactlyTheSmallest", 1.0, S::Found, Names{"S10x10"}},
+                      AmongCase{"JustBelowACore", Down(2.0), S::Found, Names{"S10x10"}},
+                      AmongCase{"ExactlyACore", 2.0, S::Found, Names{"S10x20"}},
+                      AmongCase{"BetweenTwoCores", 3.25, S::Found, Names{"S10x25"}},
+                      // Of equal sections, the last in the table's order.
+                      AmongCase{"ExactlyTheLargest", 5.0, S::Found, Names{"S25x20"}},
+                      AmongCase{"FarAboveTheLargest", 1e300, S::Found, Names{"S25x20"}},
+                      AmongCase{"Zero", 0.0, S::NotPositive, Names{}},
+                      AmongCase{"MinusZero", -0.0, S::NotPositive, Names{}},
+                      AmongCase{"Negative", -3.0, S::NotPositive, Names{}},
+                      AmongCase{"NaN", kNaN, S::NotFinite, Names{}},
+                      AmongCase{"PlusInfinity", kInf, S::NotFinite, Names{}}),
     [](const ::testing::TestParamInfo<AmongCase>& info) { return info.param.name; });
 
 TEST(CoreForTypedAreaAmong, TestsTheAreaBeforeTheTable) {

@@ -65,5 +65,3 @@ class TGuiScript : public QObject {
   QElapsedTimer sinceProgress_;
   QPointer<QEventLoop> outer_;
 };
-
-

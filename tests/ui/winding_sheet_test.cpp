@@ -84,9 +84,9 @@ void ChooseSave(QMenu* menu) {
 // The page transformer-calc writes with --sheet for the same entries, in
 // this process's locale.
 std::string CalcPage() {
-  const auto parsed = transformer::cli::ParseOptions(
-      {"--u2", "12", "--i2", "2", "--core-area", "6.25", "--d1", "0.266", "--d2", "0.989", "--h",
-       "11", "--c", "34.5", "--sheet", "-"});
+  const auto parsed = transformer::cli::ParseOptions({"--u2", "12", "--i2", "2", "--core-area",
+                                                      "6.25", "--d1", "0.266", "--d2", "0.989",
+                                                      "--h", "11", "--c", "34.5", "--sheet", "-"});
   if (parsed.Error) return {};
   return transformer::WindingSheetPage(parsed.Options.Request,
                                        transformer::RunDesign(parsed.Options.Request));
@@ -147,19 +147,21 @@ class TWindingSheetTest : public TInputWindowTest {
       QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
                QStringLiteral("Паспорт намотки 12 В 2 А.html"));
       dialog->selectFile(saved);
-      QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+      QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
+                      Qt::Key_Return);
     });
     script.At(Form5, [] { OpenContextMenu(); });
     script.AtPopupMenu(ChooseSave);
     script.AtDialog("QFileDialog", [unwritable](QWidget* window) {
       auto* dialog = qobject_cast<QFileDialog*>(window);
       dialog->selectFile(unwritable);
-      QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+      QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
+                      Qt::Key_Return);
     });
     script.AtMessageBox([unwritable](QMessageBox* box) {
       QCOMPARE(box->parentWidget(), Form5);
       QVERIFY2(box->text().startsWith(QStringLiteral("Не удалось записать паспорт намотки в «") +
-                                       unwritable + QStringLiteral("»: ")),
+                                      unwritable + QStringLiteral("»: ")),
                qPrintable(box->text()));
       box->accept();
     });

@@ -54,8 +54,7 @@ std::string CoreOutcomeText(const TCoreTry& tried) {
     case TCoreOutcome::NoSpace: return std::string(kNoWindingSpace);
     case TCoreOutcome::FormerBeyondCore:
       return "введённый каркас не входит в окно сердечника (h до " +
-             Millimetres(tried.Space.Depth()) + ", c до " + Millimetres(tried.Space.Length()) +
-             ")";
+             Millimetres(tried.Space.Depth()) + ", c до " + Millimetres(tried.Space.Length()) + ")";
     case TCoreOutcome::ZeroValue: return "расчёт остановлен: нулевая величина";
     case TCoreOutcome::Error: return "расчёт прерван ошибкой";
     case TCoreOutcome::FitNotChecked: break;

@@ -48,15 +48,16 @@ std::string Volts(double value) { return Number(value, kTwoDecimals) + " В"; }
 // tenth.
 std::string AsGiven(double value) {
   return value == std::floor(value) && std::fabs(value) < 1e15 ? Whole(value)
-                                                                : Number(value, kOneDecimal);
+                                                               : Number(value, kOneDecimal);
 }
 
 std::string Degrees(double value) { return AsGiven(value) + " °C"; }
 
 // A resistance to three or four figures, as an ohmmeter reads it.
 std::string Ohms(double value) {
-  const std::string_view pattern = value < 1 ? kThreeDecimals : value < 100 ? kTwoDecimals
-                                                                            : kOneDecimal;
+  const std::string_view pattern = value < 1     ? kThreeDecimals
+                                   : value < 100 ? kTwoDecimals
+                                                 : kOneDecimal;
   return Number(value, pattern) + " Ом";
 }
 
@@ -123,8 +124,8 @@ std::string CurrentText(const TSheetWinding& w, const TWindingSheet& sheet) {
 }
 
 std::string TotalBuildText(const TWindingSheet& sheet) {
-  return BuildText(sheet.TotalBuild) + " из h = " + Number(sheet.FormerH, kOneDecimal) + " мм: " +
-         (sheet.WholeLayersFit ? "помещается" : "не помещается");
+  return BuildText(sheet.TotalBuild) + " из h = " + Number(sheet.FormerH, kOneDecimal) +
+         " мм: " + (sheet.WholeLayersFit ? "помещается" : "не помещается");
 }
 
 std::string LossText(const TWindingSheet& sheet) {
@@ -132,8 +133,8 @@ std::string LossText(const TWindingSheet& sheet) {
 }
 
 std::string OutputText(const TWindingSheet& sheet) {
-  std::string text = Volts(sheet.OffLoadOutput) + " без нагрузки, " +
-                     Volts(sheet.FullLoadOutput) + " под полной нагрузкой";
+  std::string text = Volts(sheet.OffLoadOutput) + " без нагрузки, " + Volts(sheet.FullLoadOutput) +
+                     " под полной нагрузкой";
   if (sheet.Regulation) text += " (падение " + Number(*sheet.Regulation, kOneDecimal) + " %)";
   return text;
 }
@@ -144,9 +145,10 @@ std::string MeasureRule() {
 
 std::string WholeLayersWarning(const TWindingSheet& sheet) {
   if (sheet.WholeLayersFit) return {};
-  return "Целые слои не помещаются: " + BuildText(sheet.TotalBuild) + " больше h = " +
-         Number(sheet.FormerH, kOneDecimal) + " мм, хотя по расчёту дробными слоями (" +
-         BuildText(sheet.FitCheckBuild) + ") обмотки помещаются";
+  return "Целые слои не помещаются: " + BuildText(sheet.TotalBuild) +
+         " больше h = " + Number(sheet.FormerH, kOneDecimal) +
+         " мм, хотя по расчёту дробными слоями (" + BuildText(sheet.FitCheckBuild) +
+         ") обмотки помещаются";
 }
 
 std::string OutputWarning(const TWindingSheet& sheet, double secondaryVoltage) {
@@ -209,18 +211,19 @@ std::string CoreTooltip(const TWindingSheet& sheet, double coreArea) {
 
 std::string TurnsTooltip(const TSheetWinding& w) {
   return Whole(w.WholeTurns) + " " +
-         std::string(Counted(w.WholeTurns, "виток", "витка", "витков")) + " целыми: " +
-         LayersText(w);
+         std::string(Counted(w.WholeTurns, "виток", "витка", "витков")) +
+         " целыми: " + LayersText(w);
 }
 
 std::string WireTooltip(const TSheetWinding& w, const TWindingSheet& sheet) {
-  return std::string(kWire) + " " + Number(w.BareDiameter, kThreeDecimals) + " мм: " +
-         Number(w.Length, kOneDecimal) + " м, " + MassText(w) + ";\n" + ResistanceText(w, sheet);
+  return std::string(kWire) + " " + Number(w.BareDiameter, kThreeDecimals) +
+         " мм: " + Number(w.Length, kOneDecimal) + " м, " + MassText(w) + ";\n" +
+         ResistanceText(w, sheet);
 }
 
 std::string OutputTooltip(const TWindingSheet& sheet, double secondaryVoltage) {
-  std::string tip = TurnsTooltip(sheet.Secondary) + "\n" + std::string(kOutput) + ": " +
-                    OutputText(sheet);
+  std::string tip =
+      TurnsTooltip(sheet.Secondary) + "\n" + std::string(kOutput) + ": " + OutputText(sheet);
   if (const std::string warning = OutputWarning(sheet, secondaryVoltage); !warning.empty())
     tip += "\n" + warning;
   return tip;
@@ -237,8 +240,8 @@ std::string PageFileName(double secondaryVoltage, double secondaryCurrent) {
 }
 
 std::string CannotSavePage(std::string_view path, std::string_view reason) {
-  return "Не удалось записать паспорт намотки в «" + std::string(path) + "»: " +
-         std::string(reason);
+  return "Не удалось записать паспорт намотки в «" + std::string(path) +
+         "»: " + std::string(reason);
 }
 
 std::string NoSheetTooltip(const TWindingSheet& sheet) {

@@ -68,9 +68,9 @@ enum class TEntry {
 };
 inline constexpr std::size_t kEntryCount = 9;
 inline constexpr std::array<TEntry, kEntryCount> kEntries = {
-    TEntry::PrimaryVoltage,         TEntry::SecondaryVoltage,     TEntry::SecondaryCurrent,
-    TEntry::CoreArea,               TEntry::PrimaryWireInsulated, TEntry::SecondaryWireInsulated,
-    TEntry::FormerDepth,            TEntry::FormerLength,         TEntry::InsulationThickness};
+    TEntry::PrimaryVoltage, TEntry::SecondaryVoltage,     TEntry::SecondaryCurrent,
+    TEntry::CoreArea,       TEntry::PrimaryWireInsulated, TEntry::SecondaryWireInsulated,
+    TEntry::FormerDepth,    TEntry::FormerLength,         TEntry::InsulationThickness};
 constexpr std::size_t Index(TEntry entry) { return static_cast<std::size_t>(entry); }
 
 // The four stages, in the order of the windows whose Next button runs them.
@@ -96,7 +96,14 @@ constexpr std::size_t Index(TAllowance allowance) { return static_cast<std::size
 
 // The settings of the winding sheet that the user may give (TSheetSettings);
 // the former's wall is its allowance.
-enum class TSheetSetting { CentreLeg, Stack, LeadLength, WorkingTemperature, PrimaryBare, SecondaryBare };
+enum class TSheetSetting {
+  CentreLeg,
+  Stack,
+  LeadLength,
+  WorkingTemperature,
+  PrimaryBare,
+  SecondaryBare
+};
 inline constexpr std::size_t kSheetSettingCount = 6;
 constexpr std::size_t Index(TSheetSetting setting) { return static_cast<std::size_t>(setting); }
 

@@ -115,7 +115,14 @@ double CoreSection(const TStandardCore& core);
 // EI 75 -> "6.25", EI 30 -> "1".
 std::string CoreSectionText(const TStandardCore& core);
 
-enum class TCoreSuggestionStatus { Found, BeyondTable, BelowTable, NotPositive, NotFinite, NoTable };
+enum class TCoreSuggestionStatus {
+  Found,
+  BeyondTable,
+  BelowTable,
+  NotPositive,
+  NotFinite,
+  NoTable
+};
 
 // Cores is a run of consecutive cores of the family's table (so
 // NextStandardCore continues from its last one); empty unless Found.
