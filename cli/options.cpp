@@ -16,10 +16,12 @@ template <typename T>
 std::vector<Choice> ChoicesOf(T TDesignRequest::*member,
                               std::initializer_list<std::pair<std::string_view, T>> values) {
   std::vector<Choice> choices;
-  for (const auto& [name, value] : values)
+  for (const auto& choice : values) {
+    const T value = choice.second;
     choices.push_back(
-        {name, [member, value](CalcOptions& o) { o.Request.*member = value; },
+        {choice.first, [member, value](CalcOptions& o) { o.Request.*member = value; },
          [member, value](const CalcOptions& o) { return o.Request.*member == value; }});
+  }
   return choices;
 }
 

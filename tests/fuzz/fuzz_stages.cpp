@@ -39,7 +39,7 @@ struct TStageRules {
   std::vector<std::string_view> writes;
 };
 
-const std::array<TStageRules, 4> kStages = {{
+const std::array<TStageRules, 4> kStageRules = {{
     {"EstimateCore",
      0,
      {"SecondaryVoltage", "SecondaryCurrent", "PrimaryVoltage"},
@@ -62,7 +62,7 @@ const std::array<TStageRules, 4> kStages = {{
       "PrimaryLayers", "SecondaryLayers", "PrimaryBuildUp", "SecondaryBuildUp", "TotalBuildUp"}},
 }};
 
-constexpr std::size_t kEntryCount = 9;
+constexpr std::size_t kEntriesInACase = 9;
 
 bool Contains(const std::vector<std::string_view>& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -127,13 +127,13 @@ TOutcome RunStage(std::size_t stage, TDesign& d, const std::array<double, 3>& v,
   } catch (const ECalculationError& e) {
     transformer::fuzz::Fail(
         __FILE__, __LINE__,
-        std::string(kStages[stage].name) + " threw " + std::string(e.ClassName()));
+        std::string(kStageRules[stage].name) + " threw " + std::string(e.ClassName()));
   }
 }
 
 void CheckStage(std::size_t stage, const TDesign& before, const TDesign& after,
                 const std::array<double, 3>& values, const TOutcome& outcome, TDeviceKind kind) {
-  const TStageRules& rules = kStages[stage];
+  const TStageRules& rules = kStageRules[stage];
   const std::string what = std::string(rules.name) + " answered " + Described(outcome);
   if (outcome.result) {
     FUZZ_CHECK(*outcome.result == TStageResult::Accepted ||
@@ -175,15 +175,15 @@ void CheckStage(std::size_t stage, const TDesign& before, const TDesign& after,
   }
 }
 
-using TEntries = std::array<std::string_view, kEntryCount>;
+using TEntries = std::array<std::string_view, kEntriesInACase>;
 
 // One pass of the wizard over the record, checking every stage it runs.
 // Returns the answers of the stages that ran.
 std::vector<TOutcome> RunPass(TDesign& design, const TEntries& entries, TDeviceKind kind,
                               TCooling cooling) {
   std::vector<TOutcome> outcomes;
-  for (std::size_t stage = 0; stage < kStages.size(); ++stage) {
-    const TStageRules& rules = kStages[stage];
+  for (std::size_t stage = 0; stage < kStageRules.size(); ++stage) {
+    const TStageRules& rules = kStageRules[stage];
     std::array<double, 3> values{};
     for (std::size_t i = 0; i < rules.entries.size(); ++i) {
       try {
@@ -218,16 +218,16 @@ std::vector<TOutcome> RunPass(TDesign& design, const TEntries& entries, TDeviceK
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::vector<std::string_view> lines;
-  for (std::size_t start = 0; start <= input.size() && lines.size() <= 2 * kEntryCount;) {
+  for (std::size_t start = 0; start <= input.size() && lines.size() <= 2 * kEntriesInACase;) {
     const std::size_t end = std::min(input.find('\n', start), input.size());
     lines.push_back(input.substr(start, end - start));
     start = end + 1;
   }
-  lines.resize(2 * kEntryCount + 1);  // missing lines are empty entries
+  lines.resize(2 * kEntriesInACase + 1);  // missing lines are empty entries
   TEntries entries;
   TEntries earlierEntries;
-  std::copy_n(lines.begin() + 1, kEntryCount, entries.begin());
-  std::copy_n(lines.begin() + 1 + kEntryCount, kEntryCount, earlierEntries.begin());
+  std::copy_n(lines.begin() + 1, kEntriesInACase, entries.begin());
+  std::copy_n(lines.begin() + 1 + kEntriesInACase, kEntriesInACase, earlierEntries.begin());
 
   const auto control = static_cast<std::uint8_t>(lines[0].empty() ? 0 : lines[0][0]);
   const auto kind = static_cast<TDeviceKind>(control & 3);
@@ -254,9 +254,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         << freshOutcomes.size() << ", or answered otherwise");
     for (std::size_t stage = 0; stage < outcomes.size(); ++stage) {
       if (!outcomes[stage].result || outcomes[stage].result == TStageResult::ZeroValue) continue;
-      for (const std::string_view name : kStages[stage].writes)
+      for (const std::string_view name : kStageRules[stage].writes)
         FUZZ_CHECK(Bits(Field(design, name)) == Bits(Field(fresh, name)),
-                   kStages[stage].name << " after an earlier pass left " << name << " = "
+                   kStageRules[stage].name << " after an earlier pass left " << name << " = "
                                        << Field(design, name) << ", on the starting record "
                                        << Field(fresh, name));
     }
