@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "cli_texts.h"
 #include "transformer/errors.h"
@@ -248,9 +249,11 @@ bool IsOptionName(std::string_view word) {
 std::span<const Option> OptionTable() { return Table(); }
 
 const Option& ItemOption(TRequestItem item) {
-  const auto& table = Table();
-  return *std::find_if(table.begin(), table.end(),
-                       [item](const Option& option) { return option.Item == item; });
+  for (const Option& option : Table())
+    if (option.Item == item) return option;
+  // Every item has its option (the option table's test holds it); a table
+  // without one is a fault that no other option may stand in for.
+  std::abort();
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {

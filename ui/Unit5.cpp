@@ -51,7 +51,7 @@ TForm5::TForm5() : TWizardWindow("Form5", Text(texts::results::kCaption), kWizar
   OnEvent(N1, &QAction::triggered, &TForm5::N1Click);
 }
 
-void TForm5::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+void TForm5::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->exec(event->globalPos()); }
 
 namespace {
 
