@@ -129,33 +129,31 @@ std::string HelpLines(const Option& option, Language language) {
 }
 
 // The heading of the help's group of options: the window whose Next button
-// runs the stage, and the output.
+// runs the stage (its caption in the text), the winding sheet, and the output.
 std::string HelpHeading(HelpGroup group, Language language) {
   switch (group) {
-    case HelpGroup::Load: return Filled(text::kLoadHeading.In(language), {texts::input::kCaption});
+    case HelpGroup::Load:
+      return Filled(text::kLoadHeading.In(language), {texts::WindowCaption(TStage::EstimateCore)});
     case HelpGroup::Core:
-      return Filled(text::kCoreHeading.In(language), {texts::core_section::kCaption});
+      return Filled(text::kCoreHeading.In(language),
+                    {texts::WindowCaption(TStage::CalculateWindings)});
     case HelpGroup::Wire:
-      return Filled(text::kWireHeading.In(language), {texts::wire_diameter::kCaption});
+      return Filled(text::kWireHeading.In(language),
+                    {texts::WindowCaption(TStage::AcceptInsulatedDiameters)});
     case HelpGroup::Former:
-      return Filled(text::kFormerHeading.In(language), {texts::former::kCaption});
+      return Filled(text::kFormerHeading.In(language),
+                    {texts::WindowCaption(TStage::CheckWindingFit)});
     case HelpGroup::Sheet: return std::string(text::kSheetHeading.In(language));
     case HelpGroup::Output: break;
   }
   return std::string(text::kOutputHeading.In(language));
 }
 
+// What a stage does and the window it runs from.
 std::string StageDescription(TStage stage, Language language) {
-  switch (stage) {
-    case TStage::EstimateCore:
-      return Filled(text::kLoadStage.In(language), {texts::input::kCaption});
-    case TStage::CalculateWindings:
-      return Filled(text::kWindingsStage.In(language), {texts::core_section::kCaption});
-    case TStage::AcceptInsulatedDiameters:
-      return Filled(text::kWiresStage.In(language), {texts::wire_diameter::kCaption});
-    case TStage::CheckWindingFit: break;
-  }
-  return Filled(text::kFitStage.In(language), {texts::former::kCaption});
+  static constexpr Texts kDescriptions[] = {text::kLoadStage, text::kWindingsStage,
+                                            text::kWiresStage, text::kFitStage};
+  return Filled(kDescriptions[Index(stage)].In(language), {texts::WindowCaption(stage)});
 }
 
 // What a floating-point error of a stage means for a transformer designer.

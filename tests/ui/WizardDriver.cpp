@@ -179,6 +179,13 @@ void TInputWindowTest::cleanupTestCase() { application_.reset(); }
 
 void TInputWindowTest::init() { ExpectInputWindowAlone(); }
 
+void TRussianUserTest::init() {
+  ExpectInputWindowAlone();
+  ChangeLocale(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+void TRussianUserTest::cleanup() { ChangeLocale(startLocale_); }
+
 void TInputWindowTest::ExpectInputWindowAlone() {
   QCOMPARE(VisibleWindows(), QStringList{"Form1"});
 }

@@ -41,6 +41,20 @@ class TInputWindowTest : public QObject {
   void init();
 };
 
+// The same frame for a Russian user: each test function begins with the input
+// window alone and the Russian locale (a comma as the decimal separator), and
+// the locale of the start comes back after it.
+class TRussianUserTest : public TInputWindowTest {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+ private:
+  QLocale startLocale_;
+};
+
 // A control of a window by its name; nullptr (and a failed test) when there is
 // none of that kind.
 template <class T = QWidget>

@@ -29,18 +29,10 @@ const QString kFormerHint = QStringLiteral(
 
 }  // namespace
 
-class TCoreSuggestionTest : public TInputWindowTest {
+class TCoreSuggestionTest : public TRussianUserTest {
   Q_OBJECT
 
-  QLocale startLocale_;
-
  private slots:
-  void init() {
-    ExpectInputWindowAlone();
-    ChangeLocale(QLocale(QLocale::Russian, QLocale::Russia));
-  }
-  void cleanup() { ChangeLocale(startLocale_); }
-
   void firstWorkedExampleAsAUserSeesIt() {
     TGuiScript script;
     ForwardTo(script, Form2);

@@ -94,18 +94,10 @@ std::string CalcPage() {
 
 }  // namespace
 
-class TWindingSheetTest : public TInputWindowTest {
+class TWindingSheetTest : public TRussianUserTest {
   Q_OBJECT
 
-  QLocale startLocale_;
-
  private slots:
-  void init() {
-    ExpectInputWindowAlone();
-    ChangeLocale(QLocale(QLocale::Russian, QLocale::Russia));
-  }
-  void cleanup() { ChangeLocale(startLocale_); }
-
   void tooltipsOfTheFirstWorkedExampleOnEi75() {
     TGuiScript script;
     ToResultsOnEi75(script);

@@ -15,6 +15,16 @@ std::string FormerUsed(const TCoreTry& tried) {
 
 }  // namespace
 
+std::string_view WindowCaption(TStage stage) {
+  switch (stage) {
+    case TStage::EstimateCore: return input::kCaption;
+    case TStage::CalculateWindings: return core_section::kCaption;
+    case TStage::AcceptInsulatedDiameters: return wire_diameter::kCaption;
+    case TStage::CheckWindingFit: break;
+  }
+  return former::kCaption;
+}
+
 std::string_view EntryDescription(TEntry entry) {
   switch (entry) {
     case TEntry::PrimaryVoltage: return "напряжение первичной обмотки, В";

@@ -12,6 +12,10 @@
 
 namespace transformer::texts {
 
+// The caption of the window whose Next button runs a stage:
+// EstimateCore -> "Рассчитай трансформатор", CheckWindingFit -> "Выбор каркаса".
+std::string_view WindowCaption(TStage stage);
+
 // An entry in words, with its unit: CoreArea -> "площадь сечения сердечника,
 // см^2", FormerDepth -> "глубина места под обмотки h, мм".
 std::string_view EntryDescription(TEntry entry);
