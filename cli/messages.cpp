@@ -43,21 +43,22 @@ std::vector<std::string_view> OptionNames(const std::vector<TEntry>& entries) {
   return names;
 }
 
-// The opening entries of a stage, the load's and those that the plan needs.
-std::vector<TEntry> OpeningEntries(TStage stage) {
-  std::vector<TEntry> entries;
-  for (const TEntry entry : kEntries)
-    if (StageOf(entry) == stage && !EntryPreset(entry)) entries.push_back(entry);
-  return entries;
-}
-
-// What a stage needs to run, as options: "--core-area, or --core-family",
-// "--primary-wire-insulated and --secondary-wire-insulated, or --standard-wires".
-std::string StageNeeds(TStage stage, Language language) {
-  const std::vector<TEntry> entries = OpeningEntries(stage);
+// Entries of one stage as options, with the fill that gives them: "--core-area,
+// or --core-family", "--primary-wire-insulated and --secondary-wire-insulated,
+// or --standard-wires".
+std::string EntriesOrFill(const std::vector<TEntry>& entries, Language language) {
   std::string needs = Listed(OptionNames(entries), text::kAnd, language);
   if (const auto fill = FillOf(entries.front()))
     needs += ", " + std::string(text::kOr.In(language)) + " " + std::string(ItemOption(*fill).Name);
+  return needs;
+}
+
+// What the stages need to run, stage after stage, "; and " between them.
+std::string StagesNeed(const std::vector<TStage>& stages, Language language) {
+  std::string needs;
+  for (const TStage stage : stages)
+    needs += (needs.empty() ? "" : "; " + std::string(text::kAnd.In(language)) + " ") +
+             EntriesOrFill(OpeningEntries(stage), language);
   return needs;
 }
 
@@ -172,20 +173,10 @@ std::string PlanProblemText(const TPlanProblem& problem, Language language) {
       return Filled(
           text::kNeeded.In(language),
           {Listed(OptionNames(OpeningEntries(TStage::EstimateCore)), text::kAnd, language)});
-    case K::EntriesApart: {
-      std::string needs = Listed(OptionNames(problem.Missing), text::kAnd, language);
-      if (const auto fill = FillOf(problem.Missing.front()))
-        needs +=
-            ", " + std::string(text::kOr.In(language)) + " " + std::string(ItemOption(*fill).Name);
-      return Filled(text::kNeeds.In(language), {subject, needs});
-    }
-    case K::NeedsEarlierStages: {
-      std::string needs;
-      for (const TStage stage : problem.Stages)
-        needs += (needs.empty() ? "" : "; " + std::string(text::kAnd.In(language)) + " ") +
-                 StageNeeds(stage, language);
-      return Filled(text::kNeeds.In(language), {subject, needs});
-    }
+    case K::EntriesApart:
+      return Filled(text::kNeeds.In(language), {subject, EntriesOrFill(problem.Missing, language)});
+    case K::NeedsEarlierStages:
+      return Filled(text::kNeeds.In(language), {subject, StagesNeed(problem.Stages, language)});
     case K::FillsNothing: {
       // Every entry it fills typed, or (a core family with the core area
       // typed) the former window not reached.
@@ -283,13 +274,8 @@ std::string UsageErrorText(const UsageError& error, Language language) {
     case K::GivenTwice:
       return Filled(text::kGivenTwice.In(language), {concerned, error.Earlier, s});
     case K::Plan: return PlanProblemText(*error.Problem, language);
-    case K::SheetWithoutFormer: {
-      std::string needs;
-      for (const TStage stage : error.Stages)
-        needs += (needs.empty() ? "" : "; " + std::string(text::kAnd.In(language)) + " ") +
-                 StageNeeds(stage, language);
-      return Filled(text::kNeeds.In(language), {"--sheet", needs});
-    }
+    case K::SheetWithoutFormer:
+      return Filled(text::kNeeds.In(language), {"--sheet", StagesNeed(error.Stages, language)});
     case K::SheetAndJson: return std::string(text::kSheetAndJson.In(language));
     case K::SheetInBatchLine: return std::string(text::kSheetInBatchLine.In(language));
     case K::BatchWithOthers: return std::string(text::kBatchWithOthers.In(language));
@@ -342,13 +328,13 @@ std::string ErrorExplanation(const TDesignRun& run, Language language) {
                                                     ru ? texts::NoStandardWireReason(e.WireStatus)
                                                        : EnglishWireReason(e.WireStatus)});
     case TRunFailure::NoStandardCore: {
-      std::string why = EnglishCoreReason(run);
-      if (ru)
-        why = (run.Walk->Choice == TCoreChoice::ForTypedArea
-                   ? Filled(text::kTypedAreaRussian,
-                            {EntryOption(TEntry::CoreArea).Name, *run.Entry(TEntry::CoreArea).Text})
-                   : std::string(text::kProposedAreaRussian)) +
-              texts::NoStandardCoreReason(run.Walk->Family, e.CoreStatus);
+      const std::string why =
+          !ru ? EnglishCoreReason(run)
+              : (run.Walk->Choice == TCoreChoice::ForTypedArea
+                     ? Filled(text::kTypedAreaRussian, {EntryOption(TEntry::CoreArea).Name,
+                                                        *run.Entry(TEntry::CoreArea).Text})
+                     : std::string(text::kProposedAreaRussian)) +
+                    texts::NoStandardCoreReason(run.Walk->Family, e.CoreStatus);
       return Filled(text::kNoCoreFor.In(language), {option(), description(), why});
     }
     case TRunFailure::NoWindingSpace:

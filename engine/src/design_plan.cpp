@@ -7,17 +7,6 @@
 namespace transformer {
 namespace {
 
-// The entries that make a stage run: the load, the core area, the insulated
-// diameters, h and c.
-bool Opens(TEntry entry) { return !EntryPreset(entry).has_value(); }
-
-std::vector<TEntry> OpeningEntries(TStage stage) {
-  std::vector<TEntry> entries;
-  for (const TEntry entry : kEntries)
-    if (StageOf(entry) == stage && Opens(entry)) entries.push_back(entry);
-  return entries;
-}
-
 // The stage that a fill or a setting of one serves first.
 TStage StageOfItem(TRequestItem item) {
   switch (item) {
@@ -38,39 +27,27 @@ TStage StageOfItem(TRequestItem item) {
   }
 }
 
-constexpr TRequestItem kAllItems[] = {TRequestItem::PrimaryVoltage,
-                                      TRequestItem::SecondaryVoltage,
-                                      TRequestItem::SecondaryCurrent,
-                                      TRequestItem::CoreArea,
-                                      TRequestItem::PrimaryWireInsulated,
-                                      TRequestItem::SecondaryWireInsulated,
-                                      TRequestItem::FormerDepth,
-                                      TRequestItem::FormerLength,
-                                      TRequestItem::InsulationThickness,
-                                      TRequestItem::CoreFamily,
-                                      TRequestItem::StandardWires,
-                                      TRequestItem::WireGrade,
-                                      TRequestItem::FormerWall,
-                                      TRequestItem::FormerFlange,
-                                      TRequestItem::FormerEndClearance,
-                                      TRequestItem::FormerOuterClearance,
-                                      TRequestItem::CentreLeg,
-                                      TRequestItem::Stack,
-                                      TRequestItem::LeadLength,
-                                      TRequestItem::WorkingTemperature,
-                                      TRequestItem::PrimaryBare,
-                                      TRequestItem::SecondaryBare};
+// Whether an entry is typed or has its fill asked for.
+bool Available(const TDesignRequest& r, TEntry entry) {
+  const auto fill = FillOf(entry);
+  return r.Given(ItemOf(entry)) || (fill && r.Given(*fill));
+}
 
-// Whether every opening entry of a stage is typed or has its fill asked for.
+// Whether every opening entry of a stage is available.
 bool AllAvailable(const TDesignRequest& r, TStage stage) {
-  for (const TEntry entry : OpeningEntries(stage)) {
-    const auto fill = FillOf(entry);
-    if (!r.Given(ItemOf(entry)) && !(fill && r.Given(*fill))) return false;
-  }
-  return true;
+  const auto entries = OpeningEntries(stage);
+  return std::all_of(entries.begin(), entries.end(),
+                     [&](TEntry entry) { return Available(r, entry); });
 }
 
 }  // namespace
+
+std::vector<TEntry> OpeningEntries(TStage stage) {
+  std::vector<TEntry> entries;
+  for (const TEntry entry : kEntries)
+    if (StageOf(entry) == stage && !EntryPreset(entry)) entries.push_back(entry);
+  return entries;
+}
 
 std::vector<TStage> MissingStages(const TDesignRequest& request, TStage stage) {
   std::vector<TStage> stages;
@@ -165,11 +142,6 @@ TDesignPlan PlanDesign(const TDesignRequest& r) {
   using K = TPlanProblem::TKind;
   TDesignPlan plan;
   const auto typed = [&](TEntry entry) { return r.Given(ItemOf(entry)); };
-  const auto available = [&](TEntry entry) {
-    const auto fill = FillOf(entry);
-    return typed(entry) || (fill && r.Given(*fill));
-  };
-  const auto allAvailable = [&](TStage stage) { return AllAvailable(r, stage); };
 
   // The load.
   std::vector<TEntry> missingLoad;
@@ -201,7 +173,7 @@ TDesignPlan PlanDesign(const TDesignRequest& r) {
     if (first == entries.end()) continue;
     std::vector<TEntry> missing;
     for (const TEntry entry : entries)
-      if (!available(entry)) missing.push_back(entry);
+      if (!Available(r, entry)) missing.push_back(entry);
     if (!missing.empty()) {
       plan.Problem = TPlanProblem{K::EntriesApart, ItemOf(*first), missing, {}};
       return plan;
@@ -210,11 +182,12 @@ TDesignPlan PlanDesign(const TDesignRequest& r) {
 
   plan.Runs[0] = true;
   for (std::size_t i = 1; i < kStageCount; ++i)
-    plan.Runs[i] = plan.Runs[i - 1] && allAvailable(kStages[i]);
+    plan.Runs[i] = plan.Runs[i - 1] && AllAvailable(r, kStages[i]);
 
   // Anything given for a stage that is not reached: what is missing is the
   // opening entries of every stage up to it that has neither them nor a fill.
-  for (const TRequestItem item : kAllItems) {
+  for (int i = 0; i <= static_cast<int>(kLastRequestItem); ++i) {
+    const auto item = static_cast<TRequestItem>(i);
     if (!r.Given(item)) continue;
     const TStage stage = StageOfItem(item);
     if (plan.Runs[Index(stage)]) continue;

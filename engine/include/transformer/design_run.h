@@ -89,6 +89,12 @@ TStage StageOf(TEntry entry);
 // their stage run (U2, I2, the core area, the insulated diameters, h and c).
 std::optional<std::string_view> EntryPreset(TEntry entry);
 
+// The entries without a preset that a stage reads, in the order of TEntry:
+// those that make it run. EstimateCore -> U2, I2; CalculateWindings -> the
+// core area; AcceptInsulatedDiameters -> both insulated diameters;
+// CheckWindingFit -> h, c.
+std::vector<TEntry> OpeningEntries(TStage stage);
+
 // The allowances of the family's former that the user may set.
 enum class TAllowance { Wall, Flange, EndClearance, OuterClearance };
 inline constexpr std::size_t kAllowanceCount = 4;
