@@ -1,9 +1,9 @@
 #include "json_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "transformer/numbers.h"
 #include "utf8.h"
 
 namespace transformer::cli {
@@ -81,9 +81,7 @@ std::string JsonString(std::string_view text) {
 std::string JsonNumber(double value) {
   if (std::isnan(value)) return "\"NAN\"";
   if (std::isinf(value)) return value > 0 ? "\"INF\"" : "\"-INF\"";
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return ShortestDecimal(value);
 }
 
 JsonObject& JsonObject::Add(std::string_view key, std::string json) {

@@ -2,7 +2,6 @@
 // filled, and with a core family the walk up its sizes.
 #include "transformer/design_run.h"
 
-#include <charconv>
 #include <functional>
 
 #include "transformer/errors.h"
@@ -16,14 +15,6 @@ namespace {
 struct TPassStopped {
   TRunError Error;
 };
-
-// The shortest text that reads back as the value: what a user would type for
-// a diameter of the wire table ("0.266").
-std::string ShortestText(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 // One pass through the stages, as the windows make it, with `core` the core
 // to fill from (null: chosen by the pass, when a family is asked for).
@@ -134,8 +125,9 @@ class TPass {
       throw TPassStopped{error};
     }
     const TStandardWire& wire = suggestion.Wire;
-    Value(entry) = {ShortestText(r_.Grade() == 1 ? wire.MaxOverallGrade1 : wire.MaxOverallGrade2),
-                    TEntrySource::StandardWire, nullptr, wire};
+    Value(entry) = {
+        ShortestDecimal(r_.Grade() == 1 ? wire.MaxOverallGrade1 : wire.MaxOverallGrade2),
+        TEntrySource::StandardWire, nullptr, wire};
   }
 
   // The family's core for the former (chosen now for a typed core area), its

@@ -104,6 +104,12 @@ std::string FormatQuantity(double value, std::string_view pattern) {
   return FormatQuantity(value, pattern, g_decimalSeparator);
 }
 
+std::string ShortestDecimal(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 std::string DecimalSeparator() { return g_decimalSeparator; }
 
 void SetDecimalSeparator(std::string_view localeSeparator) {

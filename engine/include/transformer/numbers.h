@@ -58,6 +58,12 @@ std::string FormatQuantity(double value, std::string_view pattern);
 // The same with an explicit decimal separator (one character, UTF-8).
 std::string FormatQuantity(double value, std::string_view pattern, std::string_view separator);
 
+// The shortest decimal, with a point, that reads back as the value (and that
+// ParseEntry reads as it): what a user would type for it. 0.266 -> "0.266",
+// 12 -> "12", 0.1 + 0.2 -> "0.30000000000000004", 1e20 -> "1e+20". For a
+// finite value.
+std::string ShortestDecimal(double value);
+
 // The process-wide decimal separator that FormatQuantity writes: a point until
 // start-up sets it from the user's locale. A copy: a later SetDecimalSeparator
 // (the user changed the locale's settings) does not change what was returned.
