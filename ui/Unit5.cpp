@@ -90,8 +90,7 @@ void TForm5::N1Click() {
     return;
   }
   QFileDialog dialog(this, Text(texts::results::kSaveSheetCaption),
-                     QDir::home().filePath(Text(texts::sheet::PageFileName(
-                         run.Design.SecondaryVoltage, run.Design.SecondaryCurrent))),
+                     QDir::home().filePath(Text(texts::sheet::PageFileName(run))),
                      Text(texts::results::kHtmlPages));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("html"));

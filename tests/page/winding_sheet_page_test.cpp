@@ -18,6 +18,7 @@
 
 #include "transformer/design_run.h"
 #include "transformer/numbers.h"
+#include "transformer/sheet_texts.h"
 #include "xml_reader.h"
 
 namespace transformer {
@@ -363,6 +364,20 @@ TEST_P(DesignPageTest, SameDesignSameBytesAndNoDate) {
   const std::regex date(
       "(19|20)\\d\\d[-./]\\d\\d[-./]\\d\\d|\\d\\d[./]\\d\\d[./](19|20)\\d\\d|\\d\\d:\\d\\d:\\d\\d");
   EXPECT_FALSE(std::regex_search(page, date));
+}
+
+// The save dialog's suggestion names the load as entered, for every kind:
+// the step-down autotransformer's record holds its shared part's current.
+TEST_P(DesignPageTest, FileNameNamesTheLoadAsEntered) {
+  const TDesignCase& c = GetParam();
+  const TDesignRun run = RunDesign(RequestOf(c));
+  ASSERT_TRUE(run.Sheet && run.Sheet->Status == TSheetStatus::Ready);
+  std::string u2, i2;
+  for (const auto& [entry, text] : c.typed) {
+    if (entry == TEntry::SecondaryVoltage) u2 = text;
+    if (entry == TEntry::SecondaryCurrent) i2 = text;
+  }
+  EXPECT_EQ(texts::sheet::PageFileName(run), "Паспорт намотки " + u2 + " В " + i2 + " А.html");
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, DesignPageTest, ::testing::ValuesIn(kDesigns),

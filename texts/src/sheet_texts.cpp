@@ -1,6 +1,5 @@
 #include "transformer/sheet_texts.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "transformer/numbers.h"
@@ -210,9 +209,7 @@ std::string CoreTooltip(const TWindingSheet& sheet, double coreArea) {
 }
 
 std::string TurnsTooltip(const TSheetWinding& w) {
-  return Whole(w.WholeTurns) + " " +
-         std::string(Counted(w.WholeTurns, "виток", "витка", "витков")) +
-         " целыми: " + LayersText(w);
+  return Turns(w.WholeTurns) + " целыми: " + LayersText(w);
 }
 
 std::string WireTooltip(const TSheetWinding& w, const TWindingSheet& sheet) {
@@ -229,14 +226,12 @@ std::string OutputTooltip(const TWindingSheet& sheet, double secondaryVoltage) {
   return tip;
 }
 
-std::string PageFileName(double secondaryVoltage, double secondaryCurrent) {
-  const auto shortest = [](double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+std::string PageFileName(const TDesignRun& run) {
+  const auto entered = [&run](TEntry entry) {
+    return ShortestDecimal(ParseEntry(run.Entry(entry).Text.value_or("")));
   };
-  return std::string(kTitle) + " " + shortest(secondaryVoltage) + " В " +
-         shortest(secondaryCurrent) + " А.html";
+  return std::string(kTitle) + " " + entered(TEntry::SecondaryVoltage) + " В " +
+         entered(TEntry::SecondaryCurrent) + " А.html";
 }
 
 std::string CannotSavePage(std::string_view path, std::string_view reason) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "transformer/design_run.h"
 #include "transformer/winding_sheet.h"
 
 namespace transformer::texts::sheet {
@@ -108,10 +109,12 @@ std::string CoreTooltip(const TWindingSheet& sheet, double coreArea);
 std::string TurnsTooltip(const TSheetWinding& winding);
 std::string WireTooltip(const TSheetWinding& winding, const TWindingSheet& sheet);
 std::string OutputTooltip(const TWindingSheet& sheet, double secondaryVoltage);
-// The name the save dialog suggests for the page, from the load:
-// (12, 2) -> "Паспорт намотки 12 В 2 А.html", (6.3, 0.15) -> "Паспорт намотки
-// 6.3 В 0.15 А.html" (the shortest decimals, with a point).
-std::string PageFileName(double secondaryVoltage, double secondaryCurrent);
+// The name the save dialog suggests for the page of a run whose sheet is
+// Ready, from the load U2 and I2 as entered (the step-down autotransformer's
+// record holds its shared part's current in place of I2):
+// U2 12, I2 2 -> "Паспорт намотки 12 В 2 А.html"; U2 6.3, I2 .15 ->
+// "Паспорт намотки 6.3 В 0.15 А.html" (the shortest decimals, with a point).
+std::string PageFileName(const TDesignRun& run);
 
 // Why the page could not be saved: "Не удалось записать паспорт намотки в
 // «/home/u/a.html»: Permission denied".
