@@ -116,15 +116,7 @@ class TDrawing {
 
   void Rect(std::string_view cssClass, double x, double y, double width, double height,
             std::string_view fill, double strokeWidth) {
-    m_.Empty("rect", {{"class", std::string(cssClass)},
-                      {"x", Coordinate(x)},
-                      {"y", Coordinate(y)},
-                      {"width", Coordinate(width)},
-                      {"height", Coordinate(height)},
-                      {"fill", std::string(fill)},
-                      {"stroke", "#000"},
-                      {"stroke-width", Coordinate(Paper(strokeWidth))}});
-    m_.NewLine();
+    Box({{"class", std::string(cssClass)}}, x, y, width, height, fill, strokeWidth);
   }
 
   // A layer of a winding: its rectangle, numbered from the former outward.
@@ -133,16 +125,8 @@ class TDrawing {
     // Thin wire would be all outline: the outline never takes more than a
     // quarter of the layer.
     const double stroke = std::min(kThinLine, width * scale_ / 4);
-    m_.Empty("rect", {{"class", std::string(cssClass)},
-                      {"data-layer", std::to_string(index)},
-                      {"x", Coordinate(x)},
-                      {"y", Coordinate(y)},
-                      {"width", Coordinate(width)},
-                      {"height", Coordinate(height)},
-                      {"fill", std::string(fill)},
-                      {"stroke", "#000"},
-                      {"stroke-width", Coordinate(Paper(stroke))}});
-    m_.NewLine();
+    Box({{"class", std::string(cssClass)}, {"data-layer", std::to_string(index)}}, x, y, width,
+        height, fill, stroke);
   }
 
   void Path(std::string_view cssClass, const std::string& d, std::string_view fill,
@@ -158,21 +142,11 @@ class TDrawing {
 
   void Line(double x1, double y1, double x2, double y2, double width,
             const std::string& dashes = {}) {
-    if (dashes.empty())
-      m_.Empty("line", {{"x1", Coordinate(x1)},
-                        {"y1", Coordinate(y1)},
-                        {"x2", Coordinate(x2)},
-                        {"y2", Coordinate(y2)},
-                        {"stroke", "#000"},
-                        {"stroke-width", Coordinate(Paper(width))}});
-    else
-      m_.Empty("line", {{"x1", Coordinate(x1)},
-                        {"y1", Coordinate(y1)},
-                        {"x2", Coordinate(x2)},
-                        {"y2", Coordinate(y2)},
-                        {"stroke", "#000"},
-                        {"stroke-width", Coordinate(Paper(width))},
-                        {"stroke-dasharray", dashes}});
+    TAttributes attributes = {{"x1", Coordinate(x1)}, {"y1", Coordinate(y1)},
+                              {"x2", Coordinate(x2)}, {"y2", Coordinate(y2)},
+                              {"stroke", "#000"},     {"stroke-width", Coordinate(Paper(width))}};
+    if (!dashes.empty()) attributes.push_back({"stroke-dasharray", dashes});
+    m_.Empty("line", attributes);
     m_.NewLine();
   }
 
@@ -224,20 +198,15 @@ class TDrawing {
   // vertical.
   void Text(double x, double y, std::string_view text, std::string_view anchor, bool vertical,
             std::string_view cssClass) {
-    const std::string at = Coordinate(x) + " " + Coordinate(y);
+    TAttributes attributes = {{"class", std::string(cssClass)},
+                              {"x", Coordinate(x)},
+                              {"y", Coordinate(y)},
+                              {"font-size", Coordinate(Paper(kFont))},
+                              {"text-anchor", std::string(anchor)}};
     if (vertical)
-      m_.Open("text", {{"class", std::string(cssClass)},
-                       {"x", Coordinate(x)},
-                       {"y", Coordinate(y)},
-                       {"font-size", Coordinate(Paper(kFont))},
-                       {"text-anchor", std::string(anchor)},
-                       {"transform", "rotate(-90 " + at + ")"}});
-    else
-      m_.Open("text", {{"class", std::string(cssClass)},
-                       {"x", Coordinate(x)},
-                       {"y", Coordinate(y)},
-                       {"font-size", Coordinate(Paper(kFont))},
-                       {"text-anchor", std::string(anchor)}});
+      attributes.push_back(
+          {"transform", "rotate(-90 " + Coordinate(x) + " " + Coordinate(y) + ")"});
+    m_.Open("text", attributes);
     m_.Text(text);
     m_.Close();
     m_.NewLine();
@@ -273,6 +242,21 @@ class TDrawing {
   }
 
  private:
+  // A rectangle: the attributes that name it, then its place, size, fill and
+  // outline.
+  void Box(TAttributes attributes, double x, double y, double width, double height,
+           std::string_view fill, double strokeWidth) {
+    attributes.insert(attributes.end(), {{"x", Coordinate(x)},
+                                         {"y", Coordinate(y)},
+                                         {"width", Coordinate(width)},
+                                         {"height", Coordinate(height)},
+                                         {"fill", std::string(fill)},
+                                         {"stroke", "#000"},
+                                         {"stroke-width", Coordinate(Paper(strokeWidth))}});
+    m_.Empty("rect", attributes);
+    m_.NewLine();
+  }
+
   TMarkup& m_;
   double scale_;
 };

@@ -86,7 +86,7 @@ std::string EscapeHtml(std::string_view text) {
 
 namespace page {
 
-void TMarkup::StartTag(std::string_view tag, TAttributes attributes) {
+void TMarkup::StartTag(std::string_view tag, const TAttributes& attributes) {
   out_ += '<';
   out_ += tag;
   for (const TAttribute& a : attributes) {
@@ -98,7 +98,7 @@ void TMarkup::StartTag(std::string_view tag, TAttributes attributes) {
   }
 }
 
-void TMarkup::Open(std::string_view tag, TAttributes attributes) {
+void TMarkup::Open(std::string_view tag, const TAttributes& attributes) {
   StartTag(tag, attributes);
   out_ += '>';
   open_.emplace_back(tag);
@@ -111,14 +111,14 @@ void TMarkup::Close() {
   open_.pop_back();
 }
 
-void TMarkup::Empty(std::string_view tag, TAttributes attributes) {
+void TMarkup::Empty(std::string_view tag, const TAttributes& attributes) {
   StartTag(tag, attributes);
   out_ += "/>";
 }
 
 void TMarkup::Text(std::string_view text) { out_ += EscapeHtml(text); }
 
-void TMarkup::Element(std::string_view tag, TAttributes attributes, std::string_view text) {
+void TMarkup::Element(std::string_view tag, const TAttributes& attributes, std::string_view text) {
   Open(tag, attributes);
   Text(text);
   Close();

@@ -2,7 +2,6 @@
 // every element opened is closed, every attribute quoted, every text escaped.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,20 +12,21 @@ struct TAttribute {
   std::string_view Name;
   std::string Value;  // as it reads; escaped when written
 };
-using TAttributes = std::initializer_list<TAttribute>;
+// In the order they are written.
+using TAttributes = std::vector<TAttribute>;
 
 class TMarkup {
  public:
   // <tag a="v">, to be closed by Close.
-  void Open(std::string_view tag, TAttributes attributes = {});
+  void Open(std::string_view tag, const TAttributes& attributes = {});
   // </tag> of the element opened last.
   void Close();
   // <tag a="v"/>: HTML's void elements (meta, br) and SVG's empty ones.
-  void Empty(std::string_view tag, TAttributes attributes = {});
+  void Empty(std::string_view tag, const TAttributes& attributes = {});
   // Escaped text in the element open.
   void Text(std::string_view text);
   // <tag a="v">text</tag>
-  void Element(std::string_view tag, TAttributes attributes, std::string_view text);
+  void Element(std::string_view tag, const TAttributes& attributes, std::string_view text);
   // Text that is markup already (the style sheet): it holds no < or &.
   void Raw(std::string_view markup);
   void NewLine() { out_ += '\n'; }
@@ -34,7 +34,7 @@ class TMarkup {
   std::string Finish();
 
  private:
-  void StartTag(std::string_view tag, TAttributes attributes);
+  void StartTag(std::string_view tag, const TAttributes& attributes);
   std::string out_;
   std::vector<std::string> open_;
 };

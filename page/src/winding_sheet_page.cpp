@@ -61,10 +61,8 @@ struct TCell {
 
 void Cell(TMarkup& m, const TCell& cell) {
   m.Element("th", {}, cell.Head);
-  if (cell.Typed)
-    m.Element("td", {{"class", "typed"}}, cell.Value);
-  else
-    m.Element("td", {}, cell.Value);
+  m.Element("td", cell.Typed ? page::TAttributes{{"class", "typed"}} : page::TAttributes{},
+            cell.Value);
 }
 
 // Two heads with their values in one row of the entries.
@@ -76,11 +74,12 @@ void PairRow(TMarkup& m, const TCell& left, const TCell& right) {
   m.NewLine();
 }
 
-// A head whose value takes the rest of the row.
-void WideRow(TMarkup& m, std::string_view head, const std::string& value) {
+// A head whose value spans `columns` columns: the rest of its row.
+void SpanRow(TMarkup& m, std::string_view head, const std::string& value,
+             std::string_view columns) {
   m.Open("tr");
   m.Element("th", {}, head);
-  m.Element("td", {{"colspan", "3"}}, value);
+  m.Element("td", {{"colspan", std::string(columns)}}, value);
   m.Close();
   m.NewLine();
 }
@@ -91,14 +90,6 @@ void WindingRow(TMarkup& m, std::string_view head, const std::string& primary,
   m.Element("th", {}, head);
   m.Element("td", {}, primary);
   m.Element("td", {}, secondary);
-  m.Close();
-  m.NewLine();
-}
-
-void BothRow(TMarkup& m, std::string_view head, const std::string& value) {
-  m.Open("tr");
-  m.Element("th", {}, head);
-  m.Element("td", {{"colspan", "2"}}, value);
   m.Close();
   m.NewLine();
 }
@@ -125,10 +116,11 @@ void Entries(TMarkup& m, const TDesignRequest& request, const TDesignRun& run,
           typed(input::kSecondaryVoltage, TEntry::SecondaryVoltage));
   PairRow(m, typed(input::kSecondaryCurrent, TEntry::SecondaryCurrent),
           {words::kInsulation, words::BuildText(sheet.InsulationThickness)});
-  WideRow(m, words::kCore, words::CoreText(sheet, run.Design.CoreArea));
-  WideRow(
+  SpanRow(m, words::kCore, words::CoreText(sheet, run.Design.CoreArea), "3");
+  SpanRow(
       m, words::kFormer,
-      words::WindingSpaceText(sheet.FormerH, run.Design.FormerC) + "; " + words::FormerText(sheet));
+      words::WindingSpaceText(sheet.FormerH, run.Design.FormerC) + "; " + words::FormerText(sheet),
+      "3");
   m.Close();
   m.NewLine();
 }
@@ -154,9 +146,9 @@ void Windings(TMarkup& m, const TDesign& design, const TWindingSheet& sheet) {
   WindingRow(m, words::kResistance, words::ResistanceText(p, sheet),
              words::ResistanceText(s, sheet));
   WindingRow(m, words::kCurrent, words::CurrentText(p, sheet), words::CurrentText(s, sheet));
-  BothRow(m, words::kTotalBuild, words::TotalBuildText(sheet));
-  BothRow(m, words::kLoss, words::LossText(sheet));
-  BothRow(m, words::kOutput, words::OutputText(sheet));
+  SpanRow(m, words::kTotalBuild, words::TotalBuildText(sheet), "2");
+  SpanRow(m, words::kLoss, words::LossText(sheet), "2");
+  SpanRow(m, words::kOutput, words::OutputText(sheet), "2");
   m.Close();
   m.NewLine();
 
