@@ -38,6 +38,8 @@ std::string OptionalText(const std::optional<std::string>& text) {
   return text ? JsonString(*text) : "null";
 }
 
+std::string Bool(bool value) { return value ? "true" : "false"; }
+
 std::string OptionalNumber(double value) { return std::isnan(value) ? "null" : JsonNumber(value); }
 
 std::string WireObject(const TWireSuggestion& suggestion, const TEntryValue& entry) {
@@ -48,7 +50,7 @@ std::string WireObject(const TWireSuggestion& suggestion, const TEntryValue& ent
       .Add("NominalDiameter", found ? JsonNumber(wire.NominalDiameter) : "null")
       .Add("MaxOverallGrade1", found ? JsonNumber(wire.MaxOverallGrade1) : "null")
       .Add("MaxOverallGrade2", found ? JsonNumber(wire.MaxOverallGrade2) : "null")
-      .Add("filled", entry.Source == TEntrySource::StandardWire && entry.Text ? "true" : "false")
+      .Add("filled", Bool(entry.Source == TEntrySource::StandardWire && entry.Text))
       .Render(JsonLayout::Compact);
 }
 
@@ -110,7 +112,7 @@ std::string CoreWalkObject(const TDesignRun& run, JsonLayout layout) {
   return JsonObject()
       .Add("family", JsonString(Name(walk.Family)))
       .Add("choice", JsonString(Name(walk.Choice)))
-      .Add("walks", walk.Walks ? "true" : "false")
+      .Add("walks", Bool(walk.Walks))
       .Add("allowances", JsonObject()
                              .Add("wall", JsonNumber(a.Wall))
                              .Add("flange", JsonNumber(a.Flange))
@@ -118,11 +120,9 @@ std::string CoreWalkObject(const TDesignRun& run, JsonLayout layout) {
                              .Add("outer_clearance", JsonNumber(a.OuterClearance))
                              .Render(JsonLayout::Compact))
       .Add("tried", tried + "]")
-      .Add("family_ended", walk.FamilyEnded ? "true" : "false")
+      .Add("family_ended", Bool(walk.FamilyEnded))
       .Render(layout, 1);
 }
-
-std::string Bool(bool value) { return value ? "true" : "false"; }
 
 std::string WindingObject(const TSheetWinding& w) {
   return JsonObject()
@@ -163,7 +163,17 @@ std::string WindingSheetObject(const TDesignRun& run, JsonLayout layout) {
         TSheetAssumption::DesignCurrents})
     if (s.Assumptions.Has(a))
       assumptions += (assumptions.size() > 1 ? ", " : "") + JsonString(Name(a));
+  // The turns for U2 under load: their status, and their figures when found.
   const TOutputTurns& more = s.TurnsForOutput;
+  JsonObject turns;
+  turns.Add("status", JsonString(Name(more.Status)));
+  if (more.Status == TOutputTurnsStatus::Found)
+    turns.Add("secondary", WindingObject(more.Secondary))
+        .Add("total_build", JsonNumber(more.TotalBuild))
+        .Add("whole_layers_fit", Bool(more.WholeLayersFit))
+        .Add("copper_loss", JsonNumber(more.CopperLoss))
+        .Add("off_load_output", JsonNumber(more.OffLoadOutput))
+        .Add("full_load_output", JsonNumber(more.FullLoadOutput));
   return sheet.Add("assumptions", assumptions + "]")
       .Add("core", JsonObject()
                        .Add("designation", s.Core ? JsonString(s.Core->Designation) : "null")
@@ -193,19 +203,7 @@ std::string WindingSheetObject(const TDesignRun& run, JsonLayout layout) {
       .Add("off_load_output", JsonNumber(s.OffLoadOutput))
       .Add("full_load_output", JsonNumber(s.FullLoadOutput))
       .Add("regulation", s.Regulation ? JsonNumber(*s.Regulation) : "null")
-      .Add("turns_for_output", more.Status != TOutputTurnsStatus::Found
-                                   ? JsonObject()
-                                         .Add("status", JsonString(Name(more.Status)))
-                                         .Render(JsonLayout::Compact)
-                                   : JsonObject()
-                                         .Add("status", JsonString(Name(more.Status)))
-                                         .Add("secondary", WindingObject(more.Secondary))
-                                         .Add("total_build", JsonNumber(more.TotalBuild))
-                                         .Add("whole_layers_fit", Bool(more.WholeLayersFit))
-                                         .Add("copper_loss", JsonNumber(more.CopperLoss))
-                                         .Add("off_load_output", JsonNumber(more.OffLoadOutput))
-                                         .Add("full_load_output", JsonNumber(more.FullLoadOutput))
-                                         .Render(JsonLayout::Compact))
+      .Add("turns_for_output", turns.Render(JsonLayout::Compact))
       .Render(layout, 1);
 }
 

@@ -156,6 +156,11 @@ bool Wind(const TWindingPlan& plan, double designTurns, double wholeTurns, const
   return true;
 }
 
+// The build of both windings with the insulation between them, mm.
+double TotalBuild(double primaryBuild, double insulation, double secondaryBuild) {
+  return Stored(static_cast<Real>(primaryBuild) + insulation + secondaryBuild);
+}
+
 // The output off load from the whole turns.
 Real OffLoadOutput(TDeviceKind kind, Real u1, Real n1, Real n2) {
   switch (kind) {
@@ -206,8 +211,7 @@ TOutputTurns TurnsForOutput(TDeviceKind kind, const TDesign& d, const TWindingSh
     if (next == turns) {
       answer.Status = TOutputTurnsStatus::Found;
       answer.Secondary = secondary;
-      answer.TotalBuild =
-          Stored(static_cast<Real>(sheet.Primary.Build) + d.InsulationThickness + secondary.Build);
+      answer.TotalBuild = TotalBuild(sheet.Primary.Build, d.InsulationThickness, secondary.Build);
       answer.WholeLayersFit = answer.TotalBuild <= d.FormerH;
       answer.CopperLoss = Stored(loss);
       answer.OffLoadOutput = Stored(OffLoadOutput(kind, u1, n1, turns));
@@ -432,8 +436,7 @@ TWindingSheet MakeWindingSheet(const TDesign& d, TDeviceKind kind, const TSheetS
     return Refused(check);
   }
   sheet.InsulationThickness = d.InsulationThickness;
-  sheet.TotalBuild = Stored(static_cast<Real>(sheet.Primary.Build) + d.InsulationThickness +
-                            sheet.Secondary.Build);
+  sheet.TotalBuild = TotalBuild(sheet.Primary.Build, d.InsulationThickness, sheet.Secondary.Build);
   sheet.FormerH = d.FormerH;
   sheet.WholeLayersFit = sheet.TotalBuild <= d.FormerH;
   sheet.FitCheckBuild = d.TotalBuildUp;

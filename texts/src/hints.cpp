@@ -4,6 +4,7 @@
 #include "transformer/numbers.h"
 
 namespace transformer::texts {
+
 std::string Millimetres(double length) { return FormatQuantity(length, kOneDecimal) + " мм"; }
 
 std::string WireMillimetres(double diameter) { return FormatQuantity(diameter, "#0.000") + " мм"; }
