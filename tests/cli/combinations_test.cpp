@@ -218,7 +218,7 @@ TEST(OptionTable, GivesEachItemOfARequestOneOptionAndEachNameOnce) {
     // What the help prints for it.
     EXPECT_FALSE(option.Help.English.empty() && !option.Item) << option.Name;
   }
-  for (int item = 0; item <= static_cast<int>(TRequestItem::FormerOuterClearance); ++item)
+  for (int item = 0; item <= static_cast<int>(kLastRequestItem); ++item)
     EXPECT_EQ(items[item], 1) << "item " << item;
 }
 
