@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "transformer/numbers.h"
-#include "utf8.h"
+#include "transformer/utf8.h"
 
 namespace transformer::cli {
 namespace {
@@ -44,7 +44,7 @@ std::string JsonString(std::string_view text) {
     i = plain;
     if (i == text.size()) break;
     std::size_t illFormed = 0;
-    const std::size_t length = Utf8SequenceLength(text.substr(i), &illFormed);
+    const std::size_t length = texts::Utf8SequenceLength(text.substr(i), &illFormed);
     if (length == 0) {
       out += kReplacement;
       i += illFormed;

@@ -1,6 +1,6 @@
 #include "terminal_text.h"
 
-#include "utf8.h"
+#include "transformer/utf8.h"
 
 namespace transformer::cli {
 
@@ -10,7 +10,7 @@ std::string ForTerminal(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t illFormed = 0;
-    const std::size_t length = Utf8SequenceLength(text.substr(i), &illFormed);
+    const std::size_t length = texts::Utf8SequenceLength(text.substr(i), &illFormed);
     if (length == 0) {
       out += '?';
       i += illFormed;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "transformer/utf8.h"
 #include "transformer/winding_sheet_page.h"
 
 namespace transformer {
@@ -21,6 +22,15 @@ bool Allowed(char32_t c) {
   return true;
 }
 
+// The code point of a well-formed UTF-8 sequence of one to four bytes.
+char32_t CodePoint(std::string_view sequence) {
+  static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t c = static_cast<unsigned char>(sequence[0]) & kLeadBits[sequence.size()];
+  for (std::size_t k = 1; k < sequence.size(); ++k)
+    c = (c << 6) | (static_cast<unsigned char>(sequence[k]) & 0x3F);
+  return c;
+}
+
 }  // namespace
 
 std::string EscapeHtml(std::string_view text) {
@@ -28,58 +38,29 @@ std::string EscapeHtml(std::string_view text) {
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-      switch (lead) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default:
-          if (Allowed(lead))
-            out += static_cast<char>(lead);
-          else
-            out += kReplacement;
-      }
-      ++i;
+    std::size_t illFormed = 0;
+    const std::size_t length = texts::Utf8SequenceLength(text.substr(i), &illFormed);
+    if (length == 0) {
+      // One U+FFFD for the longest start of a sequence that breaks off, or
+      // for a byte that starts none.
+      out += kReplacement;
+      i += illFormed;
       continue;
     }
-    // A sequence of UTF-8: its length and the range of its second byte
-    // (which excludes overlong forms, surrogates and code points past
-    // U+10FFFF); one U+FFFD for the longest start of a sequence that breaks
-    // off, or for a byte that starts none.
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    char32_t c = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      c = lead & 0x0F;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      c = lead & 0x07;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
+    const std::string_view sequence = text.substr(i, length);
+    i += length;
+    switch (sequence[0]) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default:
+        if (Allowed(CodePoint(sequence)))
+          out += sequence;
+        else
+          out += kReplacement;
     }
-    std::size_t taken = 1;
-    while (length != 0 && taken < length && i + taken < text.size()) {
-      const auto next = static_cast<unsigned char>(text[i + taken]);
-      if (next < low || next > high) break;
-      c = (c << 6) | (next & 0x3F);
-      low = 0x80;
-      high = 0xBF;
-      ++taken;
-    }
-    if (taken == length && Allowed(c))
-      out.append(text.substr(i, taken));
-    else
-      out += kReplacement;
-    i += taken;
   }
   return out;
 }

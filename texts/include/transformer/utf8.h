@@ -1,11 +1,11 @@
 // Reading UTF-8 one character at a time, for the texts that transformer-calc
-// echoes: an argument may hold any bytes.
+// echoes and the printed page shows: what the user typed may hold any bytes.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-namespace transformer::cli {
+namespace transformer::texts {
 
 // The length of the well-formed UTF-8 sequence at the start of text (not
 // empty), or 0 when it does not start with one; *illFormed then receives the
@@ -14,4 +14,4 @@ namespace transformer::cli {
 // byte.
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t* illFormed);
 
-}  // namespace transformer::cli
+}  // namespace transformer::texts

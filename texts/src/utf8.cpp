@@ -1,6 +1,6 @@
-#include "utf8.h"
+#include "transformer/utf8.h"
 
-namespace transformer::cli {
+namespace transformer::texts {
 
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t* illFormed) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -33,4 +33,4 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t* illFormed) {
   return length;
 }
 
-}  // namespace transformer::cli
+}  // namespace transformer::texts
