@@ -150,6 +150,12 @@ constexpr TRequestItem ItemOf(TSheetSetting setting) {
                                    static_cast<int>(setting));
 }
 inline constexpr TRequestItem kLastRequestItem = TRequestItem::SecondaryBare;
+// The runs of TRequestItem that repeat TEntry, TAllowance and TSheetSetting
+// end where those enumerations end.
+static_assert(ItemOf(TEntry::InsulationThickness) == TRequestItem::InsulationThickness &&
+              static_cast<std::size_t>(TRequestItem::CoreFamily) == kEntryCount &&
+              ItemOf(TAllowance::OuterClearance) == TRequestItem::FormerOuterClearance &&
+              ItemOf(TSheetSetting::SecondaryBare) == kLastRequestItem);
 
 // The fill that can give an entry that is not typed (CoreFamily or
 // StandardWires), or none for the entries with presets and the load.
