@@ -2,8 +2,17 @@
 
 #include <QApplication>
 
-TDisabledWindows::TDisabledWindows()
-    : active_(QApplication::activeWindow()), focused_(active_ ? active_->focusWidget() : nullptr) {
+TFocusKept::TFocusKept()
+    : active_(QApplication::activeWindow()), focused_(active_ ? active_->focusWidget() : nullptr) {}
+
+TFocusKept::~TFocusKept() {
+  if (active_ && active_->isVisible() && active_->isEnabled()) {
+    active_->activateWindow();
+    if (focused_ && focused_->window() == active_) focused_->setFocus(Qt::ActiveWindowFocusReason);
+  }
+}
+
+TDisabledWindows::TDisabledWindows() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->isVisible() && window->isEnabled()) {
       window->setEnabled(false);
@@ -12,12 +21,9 @@ TDisabledWindows::TDisabledWindows()
   }
 }
 
+// Disabling took the focus away from the control that had it; focus_ gives
+// it back once the windows are enabled.
 TDisabledWindows::~TDisabledWindows() {
   for (const QPointer<QWidget>& window : disabled_)
     if (window) window->setEnabled(true);
-  // Disabling took the focus away from the control that had it.
-  if (active_ && active_->isVisible() && active_->isEnabled()) {
-    active_->activateWindow();
-    if (focused_ && focused_->window() == active_) focused_->setFocus(Qt::ActiveWindowFocusReason);
-  }
 }

@@ -5,6 +5,22 @@
 #include <QPointer>
 #include <QWidget>
 
+// For its lifetime, a window opened over the active one (a dialog, a message
+// window); then gives the window that was active before, with the control
+// that had the focus in it, the focus back, as the window system would when
+// the window over it closes.
+class TFocusKept {
+ public:
+  TFocusKept();
+  ~TFocusKept();
+  TFocusKept(const TFocusKept&) = delete;
+  TFocusKept& operator=(const TFocusKept&) = delete;
+
+ private:
+  QPointer<QWidget> active_;
+  QPointer<QWidget> focused_;
+};
+
 // Disables every visible, enabled window of the program for its lifetime; then
 // enables exactly those again and gives the window that was active before,
 // with the control that had the focus in it, the focus back.
@@ -16,7 +32,8 @@ class TDisabledWindows {
   TDisabledWindows& operator=(const TDisabledWindows&) = delete;
 
  private:
+  // Declared first, so that it gives the focus back after the windows are
+  // enabled again.
+  TFocusKept focus_;
   QList<QPointer<QWidget>> disabled_;
-  QPointer<QWidget> active_;
-  QPointer<QWidget> focused_;
 };

@@ -1,6 +1,7 @@
 #include "Unit5.h"
 
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -8,8 +9,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 #include "Controls.h"
+#include "DisabledWindows.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -39,14 +42,16 @@ TForm5::TForm5() : TWizardWindow("Form5", Text(texts::results::kCaption), kWizar
   Edit4 = NewEdit(this, "Edit4", {185, 100, 81, 21}, of(Label5, Label6));
   Edit5 = NewEdit(this, "Edit5", {185, 125, 81, 21}, of(Label5, Label7));
   Button2 = NewBackButton("Button2", 275);
+  Button1 = NewButton(this, "Button1", Text(texts::results::kSheetButton), {15, 150, 125, 25});
 
-  SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Button2});
+  SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Button2, Button1});
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   N1 = PopupMenu1->addAction(Text(texts::results::kSaveSheet));
   N1->setObjectName(QStringLiteral("N1"));
 
+  OnEvent(Button1, &QPushButton::clicked, &TForm5::Button1Click);
   OnEvent(Button2, &QPushButton::clicked, &TForm5::Button2Click);
   OnEvent(N1, &QAction::triggered, &TForm5::N1Click);
 }
@@ -79,8 +84,13 @@ transformer::TDesignRequest EnteredDesign() {
 
 }  // namespace
 
-void TForm5::N1Click() {
+void TForm5::N1Click() { SaveWindingSheet(); }
+
+void TForm5::Button1Click() { SaveWindingSheet(); }
+
+void TForm5::SaveWindingSheet() {
   if (!run_) return;
+  const TFocusKept focus;
   const transformer::TDesignRun& run = *run_;
   const transformer::TSheetPage page = transformer::WindingSheetPage(request_, run);
   const QString caption = Text(texts::message::kCaption);
@@ -96,9 +106,22 @@ void TForm5::N1Click() {
   dialog.setDefaultSuffix(QStringLiteral("html"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().front();
-  if (const auto failure = transformer::WriteFileWhole(path.toStdString(), page.Html))
+  if (const auto failure = transformer::WriteFileWhole(path.toStdString(), page.Html)) {
     QMessageBox::critical(this, caption,
                           Text(texts::sheet::CannotSavePage(path.toStdString(), *failure)));
+    return;
+  }
+  // The page is printed from a browser: open it there if the user wants.
+  QMessageBox offer(QMessageBox::Question, Text(texts::results::kSaveSheetCaption),
+                    Text(texts::sheet::OfferToOpenPage(path.toStdString())), QMessageBox::NoButton,
+                    this);
+  offer.setObjectName(QStringLiteral("OpenPageOffer"));
+  QPushButton* open = offer.addButton(Text(texts::results::kOpenPage), QMessageBox::AcceptRole);
+  offer.setEscapeButton(
+      offer.addButton(Text(texts::results::kDoNotOpenPage), QMessageBox::RejectRole));
+  offer.setDefaultButton(open);
+  offer.exec();
+  if (offer.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void TForm5::FormShow() {

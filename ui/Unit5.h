@@ -1,5 +1,7 @@
 // The results window: the core area and, for each winding, the number of
-// turns and the insulated wire diameter. "<< Назад" is its only way out.
+// turns and the insulated wire diameter. "<< Назад" is its only way out;
+// "Паспорт намотки…" (and the context menu of its free area) saves the
+// winding sheet's page.
 #pragma once
 
 #include <optional>
@@ -32,6 +34,7 @@ class TForm5 : public TWizardWindow {
   QLineEdit* Edit4;
   QLineEdit* Edit5;
   QPushButton* Button2;
+  QPushButton* Button1;
   // The context menu of the window's free area (the fields keep their own):
   // N1 saves the winding sheet's page.
   QMenu* PopupMenu1;
@@ -42,7 +45,12 @@ class TForm5 : public TWizardWindow {
 
  private:
   void N1Click();
+  void Button1Click();
   void Button2Click();
+  // Asks where to save the page of the design shown, saves it, and offers to
+  // open it in the system's browser; or says why there is no page or why it
+  // could not be written.
+  void SaveWindingSheet();
   void FormShow() override;
   // The winding sheet of the design in the fields' tooltips: whole turns and
   // layers, the wire to buy and its resistances, the output under load.

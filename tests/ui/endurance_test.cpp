@@ -16,6 +16,7 @@
 // its time; a failure prints the actions that led to it.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +38,7 @@
 
 #include "Abou.h"
 #include "ApplicationTitle.h"
+#include "Controls.h"
 #include "ErrorReport.h"
 #include "GuiScript.h"
 #include "Image.h"
@@ -50,7 +52,11 @@
 #include "Unit6.h"
 #include "Unit7.h"
 #include "WizardDriver.h"
+#include "transformer/design_run.h"
 #include "transformer/engine.h"
+#include "transformer/sheet_texts.h"
+#include "transformer/texts.h"
+#include "transformer/winding_sheet_page.h"
 
 namespace {
 
@@ -71,8 +77,10 @@ std::vector<TForm*> Chain() {
   return chain;
 }
 
-// What lies over the wizard window that the user works in.
-enum class TOverlay { None, ZeroValue, About, ErrorReport };
+// What lies over the wizard window that the user works in. SheetSave is what
+// the results window's "Паспорт намотки…" opens: the save dialog, or the
+// message that there is no page.
+enum class TOverlay { None, ZeroValue, About, ErrorReport, SheetSave };
 
 // A display field, filled from the design record every time its window shows.
 struct TDisplay {
@@ -111,6 +119,10 @@ struct TModel {
   TForm* current = nullptr;  // the wizard window the user works in
   TOverlay overlay = TOverlay::None;
   QString report;  // the error report's text while it is up
+  // While SheetSave is up: whether the design has a page (the save dialog
+  // shows), else the message that says why not.
+  bool sheetPage = false;
+  QString noSheet;
   std::map<const QLineEdit*, QString> texts;
   int kind = 0;
   int cooling = 0;
@@ -265,7 +277,8 @@ class TEndurance : public QObject {
     switch (model_.overlay) {
       case TOverlay::ZeroValue: return Form7;
       case TOverlay::About: return About;
-      case TOverlay::ErrorReport: return QApplication::activeModalWidget();
+      case TOverlay::ErrorReport:
+      case TOverlay::SheetSave: return QApplication::activeModalWidget();
       case TOverlay::None: break;
     }
     return model_.current;
@@ -285,6 +298,16 @@ class TEndurance : public QObject {
     const QList<QLineEdit*> entries = top->findChildren<QLineEdit*>();
     const bool inEntry = qobject_cast<QLineEdit*>(top->focusWidget());
     auto* form = qobject_cast<TForm*>(top);
+
+    // The save dialog is the platform's: the user here only closes it, so
+    // that no random action saves a file anywhere. Saving is the results
+    // window's own test.
+    if (model_.overlay == TOverlay::SheetSave) {
+      model_.overlay = TOverlay::None;
+      Note(where + QStringLiteral("key Escape"));
+      QTest::keyClick(top->windowHandle(), Qt::Key_Escape);
+      return;
+    }
 
     std::vector<std::pair<int, std::function<void()>>> choices;
     const auto offer = [&choices](int weight, std::function<void()> act) {
@@ -415,11 +438,40 @@ class TEndurance : public QObject {
       if (button == QLatin1String("Button2")) Overlay(TOverlay::About);
     } else if (top == Form6) {
       GoTo(Form3);
+    } else if (top == Form5 && button == QLatin1String("Button1")) {
+      SaveSheet();
     } else {
       const TWizardStop stop = StopOf(model_.current);
       if (stop.next && button == QLatin1String(stop.next)) Stage();
       if (stop.back && button == QLatin1String(stop.back)) GoBack();
     }
+  }
+
+  // The results window's button saves the page of the design its entries
+  // give, the request transformer-calc would be given for them.
+  void SaveSheet() {
+    using transformer::TEntry;
+    transformer::TDesignRequest request;
+    request.Kind = transformer::TDeviceKind(model_.kind);
+    request.Cooling = transformer::TCooling(model_.cooling);
+    const auto typed = [&](TEntry entry, TForm* window, const char* name) {
+      request.Typed[transformer::Index(entry)] = model_.texts[Entry(window, name)].toStdString();
+    };
+    typed(TEntry::SecondaryVoltage, Form1, "Edit1");
+    typed(TEntry::SecondaryCurrent, Form1, "Edit2");
+    typed(TEntry::PrimaryVoltage, Form1, "Edit3");
+    typed(TEntry::CoreArea, Form2, "Edit3");
+    typed(TEntry::PrimaryWireInsulated, Form4, "Edit3");
+    typed(TEntry::SecondaryWireInsulated, Form4, "Edit4");
+    typed(TEntry::FormerDepth, Form3, "Edit1");
+    typed(TEntry::FormerLength, Form3, "Edit2");
+    typed(TEntry::InsulationThickness, Form3, "Edit3");
+    const transformer::TDesignRun run = transformer::RunDesign(request);
+    model_.sheetPage = bool(transformer::WindingSheetPage(request, run));
+    model_.noSheet = QString::fromStdString(transformer::texts::sheet::NoSheetTooltip(
+        run.Sheet.value_or(transformer::TWindingSheet{})));
+    Overlay(TOverlay::SheetSave);
+    Count(model_.sheetPage ? QStringLiteral("save dialog") : QStringLiteral("no sheet"));
   }
 
   void CloseRequest(QWidget* top) {
@@ -453,7 +505,7 @@ class TEndurance : public QObject {
 
   void Overlay(TOverlay overlay) {
     model_.overlay = overlay;
-    static const char* const kNames[] = {"", "Form7", "About", "error report"};
+    static const char* const kNames[] = {"", "Form7", "About", "error report", "sheet"};
     Count(QLatin1String(kNames[int(overlay)]));
   }
 
@@ -628,12 +680,28 @@ class TEndurance : public QObject {
                                            .arg(VisibleWindows().join(' '), visible.join(' ')));
 
     QMessageBox* report = nullptr;
+    QWidget* sheet = nullptr;  // the save dialog or the no-page message
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (!window->isVisible() || qobject_cast<TForm*>(window)) continue;
-      report = qobject_cast<QMessageBox*>(window);
-      Check(report && window->objectName() == QLatin1String("ErrorReport"),
-            QStringLiteral("an unknown window shows: ") + window->windowTitle());
+      auto* box = qobject_cast<QMessageBox*>(window);
+      if (box && window->objectName() == QLatin1String("ErrorReport"))
+        report = box;
+      else if (model_.overlay == TOverlay::SheetSave && !sheet)
+        sheet = window;
+      else
+        Check(false, QStringLiteral("an unknown window shows: ") + window->windowTitle());
     }
+    Check(bool(sheet) == (model_.overlay == TOverlay::SheetSave),
+          QStringLiteral("no save dialog or no-page message shows"));
+    if (sheet && model_.sheetPage)
+      Check(qobject_cast<QFileDialog*>(sheet) && sheet->isModal(),
+            QStringLiteral("the design has a page, but ") + NameOf(sheet) +
+                QStringLiteral(" shows in place of the save dialog"));
+    if (const auto* box = qobject_cast<QMessageBox*>(sheet); sheet && !model_.sheetPage)
+      Check(box && box->text() == model_.noSheet && box->icon() == QMessageBox::Critical &&
+                box->windowTitle() == Text(transformer::texts::message::kCaption),
+            QStringLiteral("the design has no page; expected the message \"%1\", shows %2")
+                .arg(model_.noSheet, box ? box->text() : NameOf(sheet)));
     Check(bool(report) == (model_.overlay == TOverlay::ErrorReport),
           report ? QStringLiteral("an error report shows: ") + report->text()
                  : QStringLiteral("no error report shows; expected: ") + model_.report);
@@ -648,13 +716,15 @@ class TEndurance : public QObject {
                 QStringLiteral(" with one OK button"));
     }
 
-    QWidget* top = model_.overlay == TOverlay::ErrorReport ? report : Top();
+    QWidget* top = model_.overlay == TOverlay::ErrorReport ? report
+                   : model_.overlay == TOverlay::SheetSave ? sheet
+                                                           : Top();
     Check(IsUp(top), QStringLiteral("%1 is on top but takes no input (active modal window: %2)")
                          .arg(NameOf(top), NameOf(QApplication::activeModalWidget())));
     Check(QApplication::activeWindow() == top,
           QStringLiteral("%1 is on top but %2 is the active window")
               .arg(NameOf(top), NameOf(QApplication::activeWindow())));
-    if (model_.overlay != TOverlay::None)
+    if (model_.overlay != TOverlay::None && model_.overlay != TOverlay::SheetSave)
       Check(!model_.current->isEnabled(),
             NameOf(model_.current) + QStringLiteral(" takes input under a message window"));
 
@@ -665,7 +735,7 @@ class TEndurance : public QObject {
                                                    : QStringLiteral(" is in no modal display")));
     // Each open display runs its own loop inside the program's main loop;
     // a display that has ended must have left its loop.
-    const int loops = 1 + int(displays.size()) + (report ? 1 : 0);
+    const int loops = 1 + int(displays.size()) + (report ? 1 : 0) + (sheet ? 1 : 0);
     Check(QThread::currentThread()->loopLevel() == loops,
           QStringLiteral("%1 event loops run, expected %2")
               .arg(QThread::currentThread()->loopLevel())
@@ -788,6 +858,8 @@ class TEnduranceTest : public QObject {
     std::printf("endurance: seed %u, %u actions, at most %u s\n", seed, actions, seconds);
     std::fflush(stdout);
 
+    // Qt's own save dialog, which the keys here can close, on every platform.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     TEndurance endurance(seed, actions, seconds);
     g_running = &endurance;
     g_qtMessages = qInstallMessageHandler(OnQtMessage);

@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEnterEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QTest>
 #include <QUrl>
 
@@ -80,8 +80,8 @@ class TLayoutTest : public QObject {
                            << "Edit1"
                            << QStringList{"Edit1", "Edit2", "Button1", "Button2", "Edit3"};
     QTest::newRow("Form5") << "Form5"
-                           << "Edit1"
-                           << QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Button2"};
+                           << "Edit1" << QStringList{"Edit1", "Edit2",   "Edit3",  "Edit4",
+                                                     "Edit5", "Button2", "Button1"};
     QTest::newRow("Form6") << "Form6"
                            << "Button1" << QStringList{"Button1"};
     QTest::newRow("Form7") << "Form7"
@@ -149,10 +149,10 @@ class TLayoutTest : public QObject {
     // "MS Sans Serif" or one with its widths (Arial's): the labels are laid
     // out for those, and the wider fallbacks would crowd them.
     const QString used = QFontInfo(form->font()).family();
-    QVERIFY2(QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans",
-                          "Arimo"})
-                 .contains(used),
-             qPrintable(used));
+    QVERIFY2(
+        QStringList({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Arimo"})
+            .contains(used),
+        qPrintable(used));
     QCOMPARE(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
     // The wizard windows carry the program's icon as their own; About shows
     // the program's icon without one of its own.
@@ -277,6 +277,7 @@ class TLayoutTest : public QObject {
     row("Form5", "Edit4", {185, 100, 81, 21}, Exact);
     row("Form5", "Edit5", {185, 125, 81, 21}, Exact);
     row("Form5", "Button2", {275, 150, 75, 25}, Exact, "<< Назад");
+    row("Form5", "Button1", {15, 150, 125, 25}, Exact, "Паспорт намотки…");
 
     row("Form6", "Label1", {50, 20, 260, 13}, Label,
         "Обмотки не помещаются, выберите другой каркас");

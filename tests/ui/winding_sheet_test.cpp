@@ -1,6 +1,7 @@
 // The winding sheet in the results window: its fields' tooltips as a user
-// sees them, and its page saved from the window's context menu, for the first
-// worked example wound on EI 75 with the standard wires of grade 2.
+// sees them, and its page saved by the window's button or its context menu,
+// for the first worked example wound on EI 75 with the standard wires of
+// grade 2.
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,6 +76,18 @@ void OpenContextMenu() {
   QApplication::sendEvent(Form5, &event);
 }
 
+// The button after the fields and "<< Назад", reached by Tab from there and
+// pressed with the space bar, as a keyboard user saves the page.
+void PressSheetButton() {
+  QWidget* back = Control(Form5, "Button2");
+  back->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(back, Qt::Key_Tab);
+  QWidget* button = QApplication::focusWidget();
+  QCOMPARE(button, Control(Form5, "Button1"));
+  QCOMPARE(qobject_cast<QPushButton*>(button)->text(), QStringLiteral("Паспорт намотки…"));
+  QTest::keyClick(button, Qt::Key_Space);
+}
+
 // Chooses the menu's one entry with the mouse.
 void ChooseSave(QMenu* menu) {
   QCOMPARE(menu->actions().size(), 1);
@@ -133,11 +147,18 @@ class TWindingSheetTest : public TRussianUserTest {
     QVERIFY(script.Run());
   }
 
-  // The context menu saves the page through the save dialog (Qt's own here,
-  // so that a test can work it; the program takes the platform's); a file
-  // that cannot be written is said in a message window over the results
-  // window, which stays as it was.
-  void contextMenuSavesThePageAsTranformerCalcWritesIt() {
+  // The button and the context menu save the page through the save dialog
+  // (Qt's own here, so that a test can work it; the program takes the
+  // platform's) and then offer to open it, which the user declines here; a
+  // file that cannot be written is said in a message window over the results
+  // window, which stays as it was and has the keyboard back.
+  void savesThePageAsTranformerCalcWritesIt_data() {
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("button") << true;
+    QTest::newRow("context menu") << false;
+  }
+  void savesThePageAsTranformerCalcWritesIt() {
+    QFETCH(bool, byButton);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -149,9 +170,16 @@ class TWindingSheetTest : public TRussianUserTest {
     const QSize size = Form5->size();
 
     TGuiScript script;
+    const auto save = [&script, byButton] {
+      if (byButton) {
+        script.At(Form5, [] { PressSheetButton(); });
+      } else {
+        script.At(Form5, [] { OpenContextMenu(); });
+        script.AtPopupMenu(ChooseSave);
+      }
+    };
     ToResultsOnEi75(script);
-    script.At(Form5, [] { OpenContextMenu(); });
-    script.AtPopupMenu(ChooseSave);
+    save();
     script.AtDialog("QFileDialog", [saved](QWidget* window) {
       auto* dialog = qobject_cast<QFileDialog*>(window);
       QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
@@ -160,8 +188,18 @@ class TWindingSheetTest : public TRussianUserTest {
       QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
                       Qt::Key_Return);
     });
-    script.At(Form5, [] { OpenContextMenu(); });
-    script.AtPopupMenu(ChooseSave);
+    script.AtMessageBox([saved](QMessageBox* box) {
+      QCOMPARE(box->parentWidget(), Form5);
+      QCOMPARE(box->text(),
+               QStringLiteral("Паспорт намотки сохранён в «") + saved +
+                   QStringLiteral(".html». Открыть его в браузере, чтобы напечатать?"));
+      QCOMPARE(box->buttons().size(), 2);
+      QCOMPARE(box->escapeButton()->text(), QStringLiteral("Не открывать"));
+      QCOMPARE(box->defaultButton()->text(), QStringLiteral("Открыть"));
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    script.At(Form5, [] { QVERIFY(QTest::qWaitForWindowActive(Form5)); });
+    save();
     script.AtDialog("QFileDialog", [unwritable](QWidget* window) {
       auto* dialog = qobject_cast<QFileDialog*>(window);
       dialog->selectFile(unwritable);
@@ -175,7 +213,11 @@ class TWindingSheetTest : public TRussianUserTest {
                qPrintable(box->text()));
       box->accept();
     });
-    script.At(Form5, [size] { QCOMPARE(Form5->size(), size); });
+    script.At(Form5, [size, byButton] {
+      QCOMPARE(Form5->size(), size);
+      QVERIFY(QTest::qWaitForWindowActive(Form5));
+      if (byButton) QCOMPARE(QApplication::focusWidget(), Control(Form5, "Button1"));
+    });
     BackFrom(script, Form5);
     QVERIFY(script.Run());
 

@@ -324,6 +324,11 @@ std::string CannotSavePage(std::string_view path, std::string_view reason) {
          "»: " + std::string(reason);
 }
 
+std::string OfferToOpenPage(std::string_view path) {
+  return std::string(kTitle) + " сохранён в «" + std::string(path) +
+         "». Открыть его в браузере, чтобы напечатать?";
+}
+
 std::string NoSheetTooltip(const TWindingSheet& sheet) {
   return std::string(kTitle) + " не составить: " + NoSheetReason(sheet);
 }

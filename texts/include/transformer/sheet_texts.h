@@ -129,6 +129,8 @@ std::string PageFileName(const TDesignRun& run);
 // Why the page could not be saved: "Не удалось записать паспорт намотки в
 // «/home/u/a.html»: Permission denied".
 std::string CannotSavePage(std::string_view path, std::string_view reason);
+// "Паспорт намотки сохранён в «…». Открыть его в браузере, чтобы напечатать?"
+std::string OfferToOpenPage(std::string_view path);
 
 // Every field's tooltip when there is no sheet: "Паспорт намотки не составить:
 // величины расчёта не положительны".

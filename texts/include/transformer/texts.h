@@ -76,9 +76,13 @@ inline constexpr std::string_view kPrimary = "Первичная обмотка"
 inline constexpr std::string_view kSecondary = "Вторичная обмотка";
 inline constexpr std::string_view kTurns = "число витков";
 inline constexpr std::string_view kWire = "диаметр провода";
-// Its context menu, which saves the winding sheet's page.
+// Its button and its context menu, which save the winding sheet's page, and
+// the offer after a save to open the page in the system's browser to print.
+inline constexpr std::string_view kSheetButton = "Паспорт намотки…";
 inline constexpr std::string_view kSaveSheet = "Сохранить паспорт намотки…";
 inline constexpr std::string_view kSaveSheetCaption = "Сохранить паспорт намотки";
+inline constexpr std::string_view kOpenPage = "Открыть";
+inline constexpr std::string_view kDoNotOpenPage = "Не открывать";
 inline constexpr std::string_view kHtmlPages = "Страница HTML (*.html)";
 }  // namespace results
 
