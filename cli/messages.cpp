@@ -314,6 +314,7 @@ std::optional<TRequestItem> SheetInputItem(TSheetInput input) {
     case I::CentreLeg: return R::CentreLeg;
     case I::Stack: return R::Stack;
     case I::FormerWall: return R::FormerWall;
+    case I::FormerFlange: return R::FormerFlange;
     case I::LeadLength: return R::LeadLength;
     case I::WorkingTemperature: return R::WorkingTemperature;
     case I::PrimaryBare: return R::PrimaryBare;

@@ -142,6 +142,7 @@ TSheetSettings TDesignRequest::WindingSheetSettings() const {
   settings.CentreLeg = given[Index(TSheetSetting::CentreLeg)];
   settings.Stack = given[Index(TSheetSetting::Stack)];
   settings.FormerWall = FormerAllowances().Wall;
+  settings.FormerFlange = FormerAllowances().Flange;
   if (const auto& lead = given[Index(TSheetSetting::LeadLength)]) settings.LeadLength = *lead;
   if (const auto& hot = given[Index(TSheetSetting::WorkingTemperature)])
     settings.WorkingTemperature = *hot;

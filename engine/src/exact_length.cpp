@@ -61,4 +61,22 @@ bool WholeLayersWithin(std::uint64_t layers1, TExactLength d1, TExactLength insu
   return total <= h.Units;
 }
 
+std::optional<bool> LengthsWithin(std::initializer_list<double> lengths, double limit) {
+  const auto exact = [](double millimetres) -> std::optional<Int128> {
+    if (millimetres == 0) return Int128{0};
+    if (const auto length = ExactLength(millimetres)) return length->Units;
+    return std::nullopt;
+  };
+  // At most a handful of lengths below 10^35 units each: far within 128 bits.
+  Int128 total = 0;
+  for (const double length : lengths) {
+    const auto units = exact(length);
+    if (!units) return std::nullopt;
+    total += *units;
+  }
+  const auto most = exact(limit);
+  if (!most) return std::nullopt;
+  return total <= *most;
+}
+
 }  // namespace transformer::detail

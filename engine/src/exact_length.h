@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 namespace transformer::detail {
@@ -31,5 +32,11 @@ std::uint64_t WholeTurnsPerLayer(TExactLength c, TExactLength d, std::uint64_t c
 // Whether layers1 × d1 + insulation + layers2 × d2 ≤ h, exactly.
 bool WholeLayersWithin(std::uint64_t layers1, TExactLength d1, TExactLength insulation,
                        std::uint64_t layers2, TExactLength d2, TExactLength h);
+
+// Whether the lengths together are at most `limit`, exactly: 1.1 + 11.4
+// fills a window of 12.5 to the hair. A length of zero counts as nothing;
+// none when a length or the limit is neither zero nor one that ExactLength
+// takes.
+std::optional<bool> LengthsWithin(std::initializer_list<double> lengths, double limit);
 
 }  // namespace transformer::detail

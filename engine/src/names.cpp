@@ -173,6 +173,7 @@ std::string_view Name(TSheetInput input) {
     case I::CentreLeg: return "CentreLeg";
     case I::Stack: return "Stack";
     case I::FormerWall: return "FormerWall";
+    case I::FormerFlange: return "FormerFlange";
     case I::LeadLength: return "LeadLength";
     case I::WorkingTemperature: return "WorkingTemperature";
     case I::PrimaryBare: return "PrimaryBare";
@@ -260,6 +261,17 @@ std::string_view Name(TWinderFit fit) {
     case TWinderFit::Fits: return "Fits";
     case TWinderFit::Overfills: return "Overfills";
     case TWinderFit::OutputOutOfReach: return "OutputOutOfReach";
+  }
+  return {};
+}
+
+std::string_view Name(TFormerInWindow place) {
+  switch (place) {
+    case TFormerInWindow::NoNamedCore: return "NoNamedCore";
+    case TFormerInWindow::Fits: return "Fits";
+    case TFormerInWindow::TooDeep: return "TooDeep";
+    case TFormerInWindow::TooLong: return "TooLong";
+    case TFormerInWindow::TooDeepAndTooLong: return "TooDeepAndTooLong";
   }
   return {};
 }

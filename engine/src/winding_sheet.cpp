@@ -378,6 +378,7 @@ void CheckSettings(const TSheetSettings& settings, TInputCheck& check) {
   if (settings.CentreLeg) check.Within(*settings.CentreLeg, kCoreDimensionRange, In::CentreLeg);
   if (settings.Stack) check.Within(*settings.Stack, kCoreDimensionRange, In::Stack);
   check.ZeroOrPositive(settings.FormerWall, In::FormerWall);
+  check.ZeroOrPositive(settings.FormerFlange, In::FormerFlange);
   check.Within(settings.LeadLength, kLeadLengthRange, In::LeadLength);
   check.Within(settings.WorkingTemperature, kWorkingTemperatureRange, In::WorkingTemperature);
   if (settings.PrimaryBare)
@@ -443,8 +444,29 @@ void ChooseCore(const TDesign& d, TSheetCore core, const TSheetSettings& setting
       Stored(static_cast<Real>(sheet.CentreLeg) + 2 * static_cast<Real>(settings.FormerWall));
   sheet.FormerOuterB =
       Stored(static_cast<Real>(sheet.Stack) + 2 * static_cast<Real>(settings.FormerWall));
+  sheet.FormerFlange = settings.FormerFlange;
   sheet.LeadLength = settings.LeadLength;
   sheet.WorkingTemperature = settings.WorkingTemperature;
+}
+
+// Whether the former goes into the window of the core the sheet names, the
+// table lamination whose centre leg it uses. The calculation took h and c as
+// entered; a former that cannot be on that core is the winder's to know.
+TFormerInWindow FormerInWindow(const TWindingSheet& sheet, double formerLength) {
+  using O = TCoreDimensionOrigin;
+  const TStandardCore* core = sheet.Core;
+  if (!core ||
+      (sheet.CentreLegOrigin != O::TableCore && sheet.CentreLegOrigin != O::TableLamination))
+    return TFormerInWindow::NoNamedCore;
+  const bool deep =
+      !detail::LengthsWithin({sheet.FormerWall, sheet.FormerH}, core->WindowWidth).value_or(false);
+  const bool longer = !detail::LengthsWithin({formerLength, sheet.FormerFlange, sheet.FormerFlange},
+                                             core->WindowHeight)
+                           .value_or(false);
+  if (deep && longer) return TFormerInWindow::TooDeepAndTooLong;
+  if (deep) return TFormerInWindow::TooDeep;
+  if (longer) return TFormerInWindow::TooLong;
+  return TFormerInWindow::Fits;
 }
 
 // The load current I2. For the step-down autotransformer stage 2 has put the
@@ -595,6 +617,8 @@ TWindingSheet MakeWindingSheet(const TDesign& d, TDeviceKind kind, TSheetCore co
   sheet.Secondary = out.Secondary;
   sheet.TotalBuild = out.TotalBuild;
   sheet.FormerH = d.FormerH;
+  sheet.FormerLength = d.FormerC;
+  sheet.FormerInWindow = FormerInWindow(sheet, d.FormerC);
   sheet.WholeLayersFit = out.WholeLayersFit;
   sheet.FitCheckBuild = d.TotalBuildUp;
   sheet.DesignCurrentDensity = d.CurrentDensity;

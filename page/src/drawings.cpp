@@ -265,16 +265,9 @@ std::string Figure(double value) { return FormatQuantity(value, kOneDecimal); }
 
 // The table core whose window the section shows: the sheet's core, whose
 // lamination it is (no setting of a or b), when the former goes into its
-// window.
-const TStandardCore* WindowCore(const TWindingSheet& sheet, double formerLength, double flange) {
-  const TStandardCore* core = sheet.Core;
-  const bool lamination = sheet.CentreLegOrigin == TCoreDimensionOrigin::TableCore ||
-                          sheet.CentreLegOrigin == TCoreDimensionOrigin::TableLamination;
-  if (!core || !lamination) return nullptr;
-  if (sheet.FormerWall + sheet.FormerH > core->WindowWidth ||
-      formerLength + 2 * flange > core->WindowHeight)
-    return nullptr;
-  return core;
+// window (else the sheet's warnings say it does not).
+const TStandardCore* WindowCore(const TWindingSheet& sheet) {
+  return sheet.FormerInWindow == TFormerInWindow::Fits ? sheet.Core : nullptr;
 }
 
 // A small sample of a fill for the legend, at the drawing's scale so that a
@@ -310,7 +303,8 @@ void LegendItem(TMarkup& m, double scale, std::string_view fill, bool layers, bo
 
 }  // namespace
 
-void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet, double c, double flange) {
+void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet) {
+  const double c = sheet.FormerLength, flange = sheet.FormerFlange;
   namespace words = texts::sheet;
   const TSheetWinding& primary = sheet.Primary;
   const TSheetWinding& secondary = sheet.Secondary;
@@ -318,7 +312,7 @@ void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet, double c, double
   const double inner = face + sheet.FormerWall;  // the first layer lies here
   const double h = sheet.FormerH;
   const double wound = inner + sheet.TotalBuild;
-  const TStandardCore* core = WindowCore(sheet, c, flange);
+  const TStandardCore* core = WindowCore(sheet);
 
   // The drawing's body: x from the axis outward, y down from the top of the
   // window (or of the former, drawn alone). Only a band of the yokes and of

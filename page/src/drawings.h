@@ -15,8 +15,7 @@ namespace transformer::page {
 // under it; or the former alone on its centre leg when the sheet has no
 // table core whose window holds the former. See winding_sheet_page.h for
 // what the layers are and how they are marked.
-void WriteWindowSection(TMarkup& markup, const TWindingSheet& sheet, double formerLength,
-                        double flange);
+void WriteWindowSection(TMarkup& markup, const TWindingSheet& sheet);
 
 // The lamination of a table core: the E with its two windows and the I, with
 // the overall width and height and the centre leg a dimensioned.

@@ -214,7 +214,7 @@ TSheetPage WindingSheetPage(const TDesignRequest& request, const TDesignRun& run
   m.NewLine();
   m.Open("div", {{"class", "drawing"}});
   m.NewLine();
-  page::WriteWindowSection(m, sheet, run.Design.FormerC, request.FormerAllowances().Flange);
+  page::WriteWindowSection(m, sheet);
   if (const TStandardCore* core = NamedCore(sheet)) page::WriteLamination(m, *core);
   m.Close();
   m.NewLine();

@@ -75,6 +75,28 @@ bool FitsExactly(double layers1, double d1, double insulation, double layers2, d
   return l1 * At(a, places) + At(b, places) + l2 * At(c, places) <= At(limit, places);
 }
 
+// The sum of the lengths ≤ limit as integers at common places.
+bool SumWithin(std::initializer_list<double> lengths, double limit) {
+  int places = DecimalOf(limit).Places;
+  for (const double length : lengths) places = std::max(places, DecimalOf(length).Places);
+  __extension__ unsigned __int128 total = 0;
+  for (const double length : lengths) total += At(DecimalOf(length), places);
+  return total <= At(DecimalOf(limit), places);
+}
+
+// Where the former stands against the window of the core the sheet names.
+TFormerInWindow ExpectedPlace(const TWindingSheet& s) {
+  using O = TCoreDimensionOrigin;
+  if (!s.Core || (s.CentreLegOrigin != O::TableCore && s.CentreLegOrigin != O::TableLamination))
+    return TFormerInWindow::NoNamedCore;
+  const bool deep = !SumWithin({s.FormerWall, s.FormerH}, s.Core->WindowWidth);
+  const bool longer =
+      !SumWithin({s.FormerLength, s.FormerFlange, s.FormerFlange}, s.Core->WindowHeight);
+  if (deep && longer) return TFormerInWindow::TooDeepAndTooLong;
+  if (deep) return TFormerInWindow::TooDeep;
+  return longer ? TFormerInWindow::TooLong : TFormerInWindow::Fits;
+}
+
 // The currents of (primary, secondary) that cancel each other's ampere-turns.
 std::pair<double, double> Balanced(TDeviceKind kind, double i2, double n1, double n2) {
   switch (kind) {
@@ -128,7 +150,9 @@ std::string Decimal(std::mt19937_64& random, double low, double high, int places
 
 // A design as a user might ask for it: kind, cooling, load and mains; the
 // core typed or filled by the family; the wires typed or standard; the
-// former typed or the family's; now and then the sheet's settings.
+// former typed or the family's (a typed area without the family, as the
+// wizard asks for it, with the former typed too); now and then the sheet's
+// settings.
 TDesignRequest Generated(std::mt19937_64& random) {
   const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
   TDesignRequest r;
@@ -151,11 +175,17 @@ TDesignRequest Generated(std::mt19937_64& random) {
     r.Typed[Index(TEntry::PrimaryWireInsulated)] = Decimal(random, 0.05, 1.2, 2);
     r.Typed[Index(TEntry::SecondaryWireInsulated)] = Decimal(random, 0.1, 2.5, 2);
   }
-  if (chance(0.25)) {
+  const bool wizard = r.Typed[Index(TEntry::CoreArea)] && chance(0.5);
+  if (wizard) r.CoreFamily.reset();
+  if (wizard || chance(0.25)) {
     r.Typed[Index(TEntry::FormerDepth)] = Decimal(random, 3, 20, 1);
     r.Typed[Index(TEntry::FormerLength)] = Decimal(random, 12, 60, 1);
   }
   if (chance(0.3)) r.Typed[Index(TEntry::InsulationThickness)] = Decimal(random, 0.1, 3, 1);
+  for (const TAllowance allowance : {TAllowance::Wall, TAllowance::Flange})
+    if (chance(0.15)) r.Allowances[Index(allowance)] = std::stod(Decimal(random, 0, 2.5, 2));
+  if (chance(0.1))
+    r.SheetSettings[Index(TSheetSetting::CentreLeg)] = std::stod(Decimal(random, 10, 40, 1));
   if (chance(0.2))
     r.SheetSettings[Index(TSheetSetting::LeadLength)] =
         std::round(std::uniform_real_distribution<double>(0, 300)(random));
@@ -169,6 +199,10 @@ void ExpectSheetHolds(const TDesignRequest& request, const TDesignRun& run) {
   const TDesign& d = run.Design;
   const TWindingSheet& s = *run.Sheet;
   const TDeviceKind kind = request.Kind;
+
+  // The former against the named core's window, from the decimals.
+  EXPECT_EQ(s.FormerInWindow, ExpectedPlace(s));
+  EXPECT_EQ(s.FormerLength, d.FormerC);
 
   // Whole layers from the decimals.
   for (const TSheetWinding* w : {&s.Primary, &s.Secondary}) {
@@ -248,6 +282,7 @@ void ExpectSheetHolds(const TDesignRequest& request, const TDesignRun& run) {
 TEST(WindingSheetProperties, HoldForGeneratedDesigns) {
   std::mt19937_64 random(20261217);
   int sheets = 0;
+  std::array<int, 5> places{};  // sheets by TFormerInWindow
   for (int i = 0; i < 3000; ++i) {
     const TDesignRequest request = Generated(random);
     const TDesignRun run = RunDesign(request);
@@ -258,11 +293,15 @@ TEST(WindingSheetProperties, HoldForGeneratedDesigns) {
                  *request.Typed[Index(TEntry::SecondaryVoltage)] + ", I2 " +
                  *request.Typed[Index(TEntry::SecondaryCurrent)]);
     ExpectSheetHolds(request, run);
+    ++places[static_cast<std::size_t>(run.Sheet->FormerInWindow)];
 
     if (HasFatalFailure()) return;
   }
   // The generator must reach the sheet often enough to mean something.
   EXPECT_GT(sheets, 1000);
+  // And formers in a window, out of it and on no named core.
+  for (std::size_t place = 0; place < places.size(); ++place)
+    EXPECT_GT(places[place], 0) << Name(static_cast<TFormerInWindow>(place));
 }
 
 }  // namespace

@@ -474,6 +474,41 @@ TEST(WindingSheet, ATypedAreaOnATableCoreKeepsItsLaminationAndTakesTheStackForTh
   EXPECT_FALSE(s.Assumptions.Has(TSheetAssumption::SquareStack));
 }
 
+// Whether the former goes into the window of the core the sheet names, EI 75
+// with its window of 12.5 × 37.5 mm: the wall and h across, c and the two
+// flanges along, decided on the decimals as typed.
+TEST(WindingSheet, SaysWhetherTheFormerGoesIntoTheNamedCoresWindow) {
+  using P = TFormerInWindow;
+  struct TPlace {
+    const char* name;
+    double h, c;
+    TSheetSettings settings;
+    const char* core;
+    P expected;
+  };
+  const TPlace places[] = {
+      {"AsTheFormerWindowProposes", 11, 34.5, {}, "EI 75", P::Fits},
+      {"WallAndDepthFillTheWidth", 11.5, 34.5, {}, "EI 75", P::Fits},
+      {"ATenthOfAMillimetreDeeper", 11.4, 34.5, {.FormerWall = 1.2}, "EI 75", P::TooDeep},
+      {"DecimalsThatFillTheWidthExactly", 11.4, 34.5, {.FormerWall = 1.1}, "EI 75", P::Fits},
+      // 35.1 + 1.2 + 1.2 is 37.50000000000001 in doubles, 37.5 in decimals.
+      {"DecimalsThatFillTheHeightExactly", 11, 35.1, {.FormerFlange = 1.2}, "EI 75", P::Fits},
+      {"FlangesAHairTooThick", 11, 35.1, {.FormerFlange = 1.201}, "EI 75", P::TooLong},
+      {"NoFlanges", 11, 37.5, {.FormerFlange = 0}, "EI 75", P::Fits},
+      {"DeeperAndLonger", 12, 36, {}, "EI 75", P::TooDeepAndTooLong},
+      {"ACentreLegOfOnesOwn", 12, 36, {.CentreLeg = 25}, "EI 75", P::NoNamedCore},
+      {"NoTableCore", 12, 36, {}, nullptr, P::NoNamedCore},
+  };
+  for (const TPlace& place : places) {
+    TDesign d = FirstExample();
+    d.FormerH = place.h;
+    d.FormerC = place.c;
+    const TWindingSheet s = MakeWindingSheet(d, StepDown, HandedCore(place.core), place.settings);
+    ASSERT_EQ(s.Status, TSheetStatus::Ready) << place.name;
+    EXPECT_EQ(s.FormerInWindow, place.expected) << place.name;
+  }
+}
+
 // No figure is left behind when there is no sheet.
 ::testing::AssertionResult NoFigures(const TWindingSheet& s) {
   const TWindingSheet empty;
@@ -618,6 +653,9 @@ INSTANTIATE_TEST_SUITE_P(
                  NotFinite, In::Stack},
         TRefusal{"NaNWall", [](TDesign&, TDeviceKind&, TSheetSettings& s) { s.FormerWall = kNaN; },
                  NotFinite, In::FormerWall},
+        TRefusal{"NegativeFlange",
+                 [](TDesign&, TDeviceKind&, TSheetSettings& s) { s.FormerFlange = -1; }, Negative,
+                 In::FormerFlange},
         TRefusal{"NegativeLead",
                  [](TDesign&, TDeviceKind&, TSheetSettings& s) { s.LeadLength = -1; }, BeyondRange,
                  In::LeadLength},

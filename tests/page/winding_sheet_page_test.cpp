@@ -173,6 +173,21 @@ const TDesignCase kDesigns[] = {
      false,
      true,
      false},
+    // 4 cm² names EI 60, whose window is 10 mm wide: a former 12 mm deep
+    // cannot be on it.
+    {"FormerWiderThanTheNamedCoresWindow",
+     TDeviceKind::StepDown,
+     {{TEntry::SecondaryVoltage, "12"},
+      {TEntry::SecondaryCurrent, "1"},
+      {TEntry::CoreArea, "4"},
+      {TEntry::PrimaryWireInsulated, "0.2"},
+      {TEntry::SecondaryWireInsulated, "0.6"},
+      {TEntry::InsulationThickness, "0.5"},
+      {TEntry::FormerDepth, "12"},
+      {TEntry::FormerLength, "28"}},
+     false,
+     true,
+     true},
 };
 
 double Number(const TXmlElement& element, std::string_view attribute) {
@@ -469,6 +484,39 @@ TEST_F(PageTest, FiguresComparedWithAnEntryKeepTheComparisonTrue) {
   EXPECT_EQ(texts::sheet::OutputWarning(sheet, 12.25),
             "Под полной нагрузкой напряжение 12,249 В ниже 12,25 В: никаким числом витков "
             "вторичной обмотки 12,25 В под нагрузкой не получить");
+}
+
+// A former that cannot sit in the window of the core the page names is said
+// among the warnings, and the section shows the former alone, not a window
+// it does not go into.
+TEST_F(PageTest, SaysWhenTheFormerCannotSitInTheNamedCoresWindow) {
+  const TDesignRequest request = RequestOf(kDesigns[3]);
+  const TDesignRun run = RunDesign(request);
+  ASSERT_TRUE(run.Sheet && run.Sheet->Status == TSheetStatus::Ready);
+  EXPECT_EQ(run.Sheet->FormerInWindow, TFormerInWindow::TooDeep);
+  const std::string page = WindingSheetPage(request, run).Html;
+  const TXmlDocument document = ReadXml(page);
+  ASSERT_TRUE(document.Root) << document.Error;
+  std::vector<const TXmlElement*> warnings = WithClasses(*document.Root, "warnings");
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0]->AllText().find(
+                "Каркас не входит в окно EI 60 (10,0 × 30,0 мм): стенка 1,0 мм и h = 12 мм шире "
+                "окна"),
+            std::string::npos)
+      << warnings[0]->AllText();
+  EXPECT_TRUE(WithClasses(*document.Root, "window").empty());
+  EXPECT_NE(PageText(page).find("Каркас в разрезе"), std::string::npos);
+
+  // As the former window proposes it for EI 60, it goes in, and nothing is said.
+  TDesignRequest fitting = request;
+  fitting.Typed[Index(TEntry::FormerDepth)] = "8.5";
+  fitting.Typed[Index(TEntry::FormerLength)] = "27";
+  const TDesignRun inWindow = RunDesign(fitting);
+  ASSERT_TRUE(inWindow.Sheet && inWindow.Sheet->Status == TSheetStatus::Ready);
+  EXPECT_EQ(inWindow.Sheet->FormerInWindow, TFormerInWindow::Fits);
+  const std::string fits = WindingSheetPage(fitting, inWindow).Html;
+  EXPECT_EQ(fits.find("Каркас не входит"), std::string::npos);
+  EXPECT_EQ(WithClasses(*ReadXml(fits).Root, "window").size(), 1u);
 }
 
 TEST_F(PageTest, NoPageWithoutAReadySheet) {

@@ -239,9 +239,29 @@ std::string OutputWarning(const TWindingSheet& sheet, double secondaryVoltage) {
   return {};
 }
 
+std::string FormerInWindowWarning(const TWindingSheet& sheet) {
+  using P = TFormerInWindow;
+  const P place = sheet.FormerInWindow;
+  if (place == P::NoNamedCore || place == P::Fits || !sheet.Core) return {};
+  const TStandardCore& core = *sheet.Core;
+  std::vector<std::string> why;
+  if (place == P::TooDeep || place == P::TooDeepAndTooLong)
+    why.push_back("стенка " + Number(sheet.FormerWall, kOneDecimal) +
+                  " мм и h = " + Entered(sheet.FormerH) + " мм шире окна");
+  if (place == P::TooLong || place == P::TooDeepAndTooLong)
+    why.push_back("c = " + Entered(sheet.FormerLength) + " мм и две щёчки по " +
+                  Number(sheet.FormerFlange, kOneDecimal) + " мм длиннее окна");
+  std::string warning = std::string("Каркас не входит в окно ") + core.Designation + " (" +
+                        Number(core.WindowWidth, kOneDecimal) + " × " +
+                        Number(core.WindowHeight, kOneDecimal) + " мм): " + why.front();
+  for (std::size_t i = 1; i < why.size(); ++i) warning += ", " + why[i];
+  return warning;
+}
+
 std::vector<std::string> Warnings(const TWindingSheet& sheet, double secondaryVoltage) {
   std::vector<std::string> warnings;
-  for (std::string warning : {WholeLayersWarning(sheet), OutputWarning(sheet, secondaryVoltage)})
+  for (std::string warning : {FormerInWindowWarning(sheet), WholeLayersWarning(sheet),
+                              OutputWarning(sheet, secondaryVoltage)})
     if (!warning.empty()) warnings.push_back(std::move(warning));
   return warnings;
 }

@@ -35,5 +35,6 @@ std::string_view Name(TSheetAssumption assumption);   // "SharpCorners", "Square
 std::string_view Name(TOutputTurnsStatus status);     // "Found", "NotWithinReach"
 std::string_view Name(TOutputVerdict verdict);        // "OnTarget", "High", "Short", ...
 std::string_view Name(TWinderFit fit);                // "Fits", "Overfills", "OutputOutOfReach"
+std::string_view Name(TFormerInWindow place);         // "NoNamedCore", "Fits", "TooDeep", ...
 
 }  // namespace transformer

@@ -83,8 +83,9 @@ struct TSheetSettings {
   // one of them given, the other is 100 S / given, so that a · b is the core
   // area S; with both, a · b must lie within kCoreAreaTolerance of S.
   std::optional<double> CentreLeg = std::nullopt, Stack = std::nullopt;
-  double FormerWall = kDefaultFormerWall;  // mm, between the leg and the first layer
-  double LeadLength = kDefaultLeadLength;  // mm at each end of each winding
+  double FormerWall = kDefaultFormerWall;      // mm, between the leg and the first layer
+  double FormerFlange = kDefaultFormerFlange;  // mm, each of the former's two flanges
+  double LeadLength = kDefaultLeadLength;      // mm at each end of each winding
   double WorkingTemperature = kDefaultWorkingTemperature;  // °C of the copper under full load
   // mm: the bare copper of each winding, in place of the table wire's or the
   // calculated diameter: what the user has at hand wins.
@@ -133,6 +134,7 @@ enum class TSheetInput {
   CentreLeg,
   Stack,
   FormerWall,
+  FormerFlange,
   LeadLength,
   WorkingTemperature,
   PrimaryBare,
@@ -273,6 +275,17 @@ enum class TWinderFit {
   OutputOutOfReach,  // the design's whole layers fit, but no secondary gives U2 under load
 };
 
+// Whether the former as entered can sit in the window of the core the sheet
+// names: its wall and h across the window's width, c and its two flanges
+// along the window's height, exactly on the decimals.
+enum class TFormerInWindow {
+  NoNamedCore,        // the sheet names no table lamination (a square stack, a or b set)
+  Fits,               // wall + h ≤ window width and c + 2 flanges ≤ window height
+  TooDeep,            // wall + h is wider than the window
+  TooLong,            // c + 2 flanges is longer than the window
+  TooDeepAndTooLong,  // both
+};
+
 struct TWindingSheet {
   TSheetStatus Status = TSheetStatus::NotFinite;  // MakeWindingSheet sets it
   TSheetInput Cause = TSheetInput::None;          // what Status is about; None when Ready
@@ -285,8 +298,11 @@ struct TWindingSheet {
   const TStandardCore* Core = nullptr;        // the table core the run chose, if any
   double FormerWall = 0;                      // mm: w
   double FormerOuterA = 0, FormerOuterB = 0;  // mm: a′ = a + 2w, b′ = b + 2w
-  double LeadLength = 0;                      // mm at each end of each winding
-  double WorkingTemperature = 0;              // °C
+  double FormerFlange = 0;                    // mm, each of the two
+  double FormerLength = 0;                    // mm: c
+  TFormerInWindow FormerInWindow = TFormerInWindow::NoNamedCore;
+  double LeadLength = 0;          // mm at each end of each winding
+  double WorkingTemperature = 0;  // °C
 
   // The windings, the primary wound first, then the insulation, then the
   // secondary, with the design's whole turns.
