@@ -144,6 +144,7 @@ std::string WindingObject(const TSheetWinding& w) {
       .Add("current_origin", JsonString(Name(w.CurrentOrigin)))
       .Add("current_density", JsonNumber(w.CurrentDensity))
       .Add("loss", JsonNumber(w.Loss))
+      .Add("interlayer_voltage", JsonNumber(w.InterlayerVoltage))
       .Render(JsonLayout::Compact);
 }
 
@@ -160,7 +161,8 @@ std::string WindingSheetObject(const TDesignRun& run, JsonLayout layout) {
   for (const TSheetAssumption a :
        {TSheetAssumption::SharpCorners, TSheetAssumption::SquareStack,
         TSheetAssumption::CalculatedBare, TSheetAssumption::ResistiveLoad,
-        TSheetAssumption::AmpereTurnBalance, TSheetAssumption::StackForCoreArea})
+        TSheetAssumption::AmpereTurnBalance, TSheetAssumption::StackForCoreArea,
+        TSheetAssumption::LaminationStock, TSheetAssumption::ToAndFroLayers})
     if (s.Assumptions.Has(a))
       assumptions += (assumptions.size() > 1 ? ", " : "") + JsonString(Name(a));
   // The turns for U2 under load: their status, and their figures when found.
@@ -209,6 +211,12 @@ std::string WindingSheetObject(const TDesignRun& run, JsonLayout layout) {
       .Add("output_verdict", JsonString(Name(s.OutputVerdict)))
       .Add("turns_for_output", turns.Render(JsonLayout::Compact))
       .Add("winder_fit", JsonString(Name(s.WinderFit)))
+      .Add("turns_per_volt", JsonNumber(s.TurnsPerVolt))
+      .Add("laminations", JsonObject()
+                              .Add("count", JsonNumber(s.Laminations))
+                              .Add("thickness", JsonNumber(kLaminationThickness))
+                              .Add("stacking_factor", JsonNumber(kStackingFactor))
+                              .Render(JsonLayout::Compact))
       .Render(layout, 1);
 }
 

@@ -142,6 +142,7 @@ void WindingSheetSection(const TDesignRun& run, Report& r) {
     return;
   }
   r.Line(sheet::kCore, sheet::CoreText(s, run.Design.CoreArea));
+  r.Line(sheet::kLaminations, sheet::LaminationsText(s));
   r.Line(sheet::kFormer, sheet::FormerText(s));
   const auto winding = [&](std::string_view heading, const TSheetWinding& w) {
     r.Heading(heading);
@@ -153,11 +154,13 @@ void WindingSheetSection(const TDesignRun& run, Report& r) {
     r.Line(Indented(sheet::kMass), sheet::MassText(w));
     r.Line(Indented(sheet::kResistance), sheet::ResistanceText(w, s));
     r.Line(Indented(sheet::kCurrent), sheet::CurrentText(w, s));
+    r.Line(Indented(sheet::kInterlayer), sheet::InterlayerText(w));
   };
   winding(texts::results::kPrimary, s.Primary);
   r.Line(sheet::kInsulation, sheet::BuildText(s.InsulationThickness));
   winding(texts::results::kSecondary, s.Secondary);
   r.Line(sheet::kTotalBuild, sheet::TotalBuildText(s));
+  r.Line(sheet::kTurnsPerVolt, sheet::TurnsPerVoltText(s));
   r.Line(sheet::kLoss, sheet::LossText(s));
   r.Line(sheet::kOutput, sheet::OutputText(s));
   r.Line(sheet::kMeasure, sheet::MeasureRule());

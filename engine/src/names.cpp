@@ -232,6 +232,8 @@ std::string_view Name(TSheetAssumption assumption) {
     case TSheetAssumption::CalculatedBare: return "CalculatedBare";
     case TSheetAssumption::ResistiveLoad: return "ResistiveLoad";
     case TSheetAssumption::AmpereTurnBalance: return "AmpereTurnBalance";
+    case TSheetAssumption::LaminationStock: return "LaminationStock";
+    case TSheetAssumption::ToAndFroLayers: return "ToAndFroLayers";
     case TSheetAssumption::StackForCoreArea: return "StackForCoreArea";
   }
   return {};

@@ -514,6 +514,28 @@ void PlanWinding(TLayingPlan& plan, double insulated, double formerC,
 }
 
 // The turns for U2, the verdicts on the output and on the winder's fit.
+// The figures a winder uses at the bench: turns per volt, the voltage
+// between adjacent layers, the laminations to stack.
+void BenchFigures(const TDesign& d, TDeviceKind kind, TWindingSheet& sheet) {
+  const Real n1 = sheet.Primary.WholeTurns, n2 = sheet.Secondary.WholeTurns;
+  // The mains lie across the series and the shared part of a step-down
+  // autotransformer, across the primary (or the shared part) otherwise.
+  const Real acrossMains = kind == TDeviceKind::AutoStepDown ? n1 + n2 : n1;
+  const Real mains = std::fabs(static_cast<Real>(d.PrimaryVoltage));
+  sheet.TurnsPerVolt = Stored(acrossMains / mains);
+  const Real perTurn = mains / acrossMains;
+  for (TSheetWinding* w : {&sheet.Primary, &sheet.Secondary}) {
+    const Real turnsBetween = w->Layers < 2    ? 0
+                              : w->Layers == 2 ? 2 * static_cast<Real>(w->LastLayerTurns) - 1
+                                               : 2 * static_cast<Real>(w->TurnsPerLayer) - 1;
+    w->InterlayerVoltage = Stored(turnsBetween * perTurn);
+  }
+  sheet.Assumptions.Add(TSheetAssumption::ToAndFroLayers);
+  sheet.Assumptions.Add(TSheetAssumption::LaminationStock);
+  sheet.Laminations = Stored(std::round(static_cast<Real>(sheet.Stack) * kStackingPercent / 100 /
+                                        static_cast<Real>(kLaminationThickness)));
+}
+
 void Verdicts(const TDesign& d, TDeviceKind kind, TWindingSheet& sheet) {
   if (sheet.FullLoadOutput >= 0.01 * sheet.OffLoadOutput)
     sheet.Regulation = Stored((static_cast<Real>(sheet.OffLoadOutput) - sheet.FullLoadOutput) /
@@ -628,6 +650,7 @@ TWindingSheet MakeWindingSheet(const TDesign& d, TDeviceKind kind, TSheetCore co
 
   // What the winder is told: the turns for U2 and the verdicts.
   Verdicts(d, kind, sheet);
+  BenchFigures(d, kind, sheet);
   return sheet;
 }
 

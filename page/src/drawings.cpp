@@ -46,6 +46,12 @@ constexpr std::string_view kFormerFill = "#9a9a9a";
 constexpr std::string_view kPrimaryFill = "#ffffff";
 constexpr std::string_view kSecondaryFill = "#cfcfcf";
 constexpr std::string_view kLaminationFill = "#d9d9d9";
+// Layers thinner than this on paper would be all outline, a black block:
+// they are drawn without outlines, every other one a shade darker, and the
+// winding outlined as a whole.
+constexpr double kFineLayer = 0.6;  // mm on paper
+constexpr std::string_view kPrimaryAlternate = "#c4c4c4";
+constexpr std::string_view kSecondaryAlternate = "#a6a6a6";
 
 // The drawing scales of ISO 5455, 1, 2, 5 × 10^k, largest first, as
 // literals so that every platform draws with the same doubles.
@@ -119,12 +125,12 @@ class TDrawing {
     Box({{"class", std::string(cssClass)}}, x, y, width, height, fill, strokeWidth);
   }
 
-  // A layer of a winding: its rectangle, numbered from the former outward.
+  // A layer of a winding: its rectangle, numbered from the former outward;
+  // outlined unless it is fine.
   void Layer(std::string_view cssClass, int index, double x, double y, double width, double height,
-             std::string_view fill) {
-    // Thin wire would be all outline: the outline never takes more than a
-    // quarter of the layer.
-    const double stroke = std::min(kThinLine, width * scale_ / 4);
+             std::string_view fill, bool fine) {
+    // The outline never takes more than a quarter of the layer.
+    const double stroke = fine ? 0 : std::min(kThinLine, width * scale_ / 4);
     Box({{"class", std::string(cssClass)}, {"data-layer", std::to_string(index)}}, x, y, width,
         height, fill, stroke);
   }
@@ -251,7 +257,7 @@ class TDrawing {
                                          {"width", Coordinate(width)},
                                          {"height", Coordinate(height)},
                                          {"fill", std::string(fill)},
-                                         {"stroke", "#000"},
+                                         {"stroke", strokeWidth > 0 ? "#000" : "none"},
                                          {"stroke-width", Coordinate(Paper(strokeWidth))}});
     m_.Empty("rect", attributes);
     m_.NewLine();
@@ -270,9 +276,16 @@ const TStandardCore* WindowCore(const TWindingSheet& sheet) {
   return sheet.FormerInWindow == TFormerInWindow::Fits ? sheet.Core : nullptr;
 }
 
+// Whether a winding's layers are fine at a scale.
+bool Fine(const TSheetWinding& winding, double scale) {
+  return winding.InsulatedDiameter * scale < kFineLayer;
+}
+
 // A small sample of a fill for the legend, at the drawing's scale so that a
-// hatch looks as it does in the drawing.
-void Swatch(TMarkup& m, double scale, std::string_view fill, bool layers, bool dashedEdge) {
+// hatch looks as it does in the drawing; layers as the drawing shows them,
+// with outlines or, fine, in alternate shades.
+void Swatch(TMarkup& m, double scale, std::string_view fill, bool layers, bool dashedEdge,
+            std::string_view alternate = {}) {
   constexpr double kWidth = 8, kHeight = 4;
   TDrawing swatch(m, scale);
   m.Open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
@@ -284,6 +297,10 @@ void Swatch(TMarkup& m, double scale, std::string_view fill, bool layers, bool d
   const double w = swatch.Paper(kWidth), h = swatch.Paper(kHeight);
   if (dashedEdge) {
     swatch.Line(w * 0.75, 0, w * 0.75, h, kThinLine, swatch.Dashes({1, 0.7}));
+  } else if (layers && !alternate.empty()) {
+    for (int k = 0; k < 6; ++k)
+      swatch.Rect("sample", w * k / 6, 0, w / 6, h, k % 2 == 0 ? fill : alternate, 0);
+    swatch.Rect("sample", 0, 0, w, h, "none", kThinLine);
   } else if (layers) {
     for (int k = 0; k < 3; ++k) swatch.Rect("sample", w * k / 3, 0, w / 3, h, fill, kThinLine);
   } else {
@@ -293,9 +310,9 @@ void Swatch(TMarkup& m, double scale, std::string_view fill, bool layers, bool d
 }
 
 void LegendItem(TMarkup& m, double scale, std::string_view fill, bool layers, bool dashedEdge,
-                const std::string& text) {
+                const std::string& text, std::string_view alternate = {}) {
   m.Open("li");
-  Swatch(m, scale, fill, layers, dashedEdge);
+  Swatch(m, scale, fill, layers, dashedEdge, alternate);
   m.Element("span", {}, text);
   m.Close();
   m.NewLine();
@@ -391,8 +408,9 @@ void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet) {
   // not full is as long as its turns, from the flange where the one before
   // it ended.
   const auto layers = [&](const TSheetWinding& winding, double x, std::string_view cssClass,
-                          std::string_view fill) {
+                          std::string_view fill, std::string_view alternate) {
     const int count = static_cast<int>(winding.Layers);
+    const bool fine = Fine(winding, scale);
     for (int k = 1; k <= count; ++k) {
       double length = c, y = spaceTop;
       if (k == count && winding.LastLayerTurns < winding.TurnsPerLayer) {
@@ -400,14 +418,15 @@ void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet) {
         if (k % 2 == 0) y = spaceTop + c - length;
       }
       d.Layer(cssClass, k, x + (k - 1) * winding.InsulatedDiameter, y, winding.InsulatedDiameter,
-              length, fill);
+              length, fine && k % 2 == 0 ? alternate : fill, fine);
     }
+    if (fine) d.Rect("winding", x, spaceTop, winding.Build, c, "none", kThinLine);
   };
-  layers(primary, inner, "layer primary", kPrimaryFill);
+  layers(primary, inner, "layer primary", kPrimaryFill, kPrimaryAlternate);
   d.Rect("insulation", inner + primary.Build, spaceTop, sheet.InsulationThickness, c,
          kInsulationFill, kThinLine);
   layers(secondary, inner + primary.Build + sheet.InsulationThickness, "layer secondary",
-         kSecondaryFill);
+         kSecondaryFill, kSecondaryAlternate);
 
   // How deep the windings may go: h from the wall.
   d.Line(inner + h, spaceTop, inner + h, spaceTop + c, kThinLine, d.Dashes({1, 0.7}));
@@ -433,14 +452,19 @@ void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet) {
   m.NewLine();
   LegendItem(m, scale, kIronFill, false, false, std::string(words::kCore));
   LegendItem(m, scale, kFormerFill, false, false, std::string(words::kFormer));
+  const auto alternate = [scale](const TSheetWinding& winding, std::string_view shade) {
+    return Fine(winding, scale) ? shade : std::string_view();
+  };
   LegendItem(m, scale, kPrimaryFill, true, false,
-             std::string(texts::results::kPrimary) + ": " + words::LayersText(primary));
+             std::string(texts::results::kPrimary) + ": " + words::LayersText(primary),
+             alternate(primary, kPrimaryAlternate));
   LegendItem(m, scale, kInsulationFill, false, false,
              std::string(words::kInsulation) + ": " + words::BuildText(sheet.InsulationThickness));
   LegendItem(m, scale, kSecondaryFill, true, false,
-             std::string(texts::results::kSecondary) + ": " + words::LayersText(secondary));
-  if (h > sheet.TotalBuild)
-    LegendItem(m, scale, "none", false, true, words::FreeSpaceText(h - sheet.TotalBuild));
+             std::string(texts::results::kSecondary) + ": " + words::LayersText(secondary),
+             alternate(secondary, kSecondaryAlternate));
+  // The dashed line at h is always drawn, and always said.
+  LegendItem(m, scale, "none", false, true, words::DepthLineText(sheet));
   m.Close();
   m.NewLine();
   if (primary.LastLayerTurns < primary.TurnsPerLayer ||

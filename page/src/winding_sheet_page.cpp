@@ -23,13 +23,14 @@ html { background: #fff; color: #000; print-color-adjust: exact; -webkit-print-c
 body { margin: 0 auto; max-width: 186mm; font: 8.5pt/1.25 "DejaVu Sans", "Liberation Sans", Arial, sans-serif; }
 h1 { font-size: 14pt; margin: 0 0 2mm; }
 h2 { font-size: 9.5pt; margin: 3mm 0 1mm; border-bottom: 0.3mm solid #000; }
-table { border-collapse: collapse; width: 100%; }
+table { border-collapse: collapse; width: 100%; table-layout: fixed; }
 th, td { border: 0.2mm solid #000; padding: 0.5mm 1mm; vertical-align: top; text-align: left; }
 th { background: #e8e8e8; }
 .entries th { width: 30%; }
 .entries td { width: 20%; }
 .windings th { width: 21%; }
-.typed { white-space: pre-wrap; }
+td { overflow-wrap: anywhere; }
+.typed { white-space: pre-wrap; word-break: break-all; }
 .columns { display: flex; gap: 4mm; align-items: flex-start; }
 .text { flex: 1 1 auto; min-width: 0; }
 .drawing { flex: 0 0 66mm; }
@@ -51,18 +52,26 @@ std::string_view EntryText(const TDesignRun& run, TEntry entry) {
   return text ? std::string_view(*text) : std::string_view();
 }
 
-// A head and its value; the value is what the user typed, shown as typed,
-// when typed is true.
+// A head and its value; for an entry, the number read and, where it reads
+// otherwise, the text typed (cut short, wrapped anywhere: it never widens
+// the page).
 struct TCell {
   std::string_view Head;
   std::string Value;
-  bool Typed = false;
+  std::string Typed = {};
 };
 
 void Cell(TMarkup& m, const TCell& cell) {
   m.Element("th", {}, cell.Head);
-  m.Element("td", cell.Typed ? page::TAttributes{{"class", "typed"}} : page::TAttributes{},
-            cell.Value);
+  m.Open("td");
+  m.Text(cell.Value);
+  if (!cell.Typed.empty()) {
+    m.Text(cell.Value.empty() ? "" : " (");
+    m.Text(words::kTypedAs);
+    m.Element("span", {{"class", "typed"}}, cell.Typed);
+    m.Text(cell.Value.empty() ? "" : ")");
+  }
+  m.Close();
 }
 
 // Two heads with their values in one row of the entries.
@@ -108,7 +117,8 @@ void Entries(TMarkup& m, const TDesignRequest& request, const TDesignRun& run,
   m.Open("table", {{"class", "entries"}});
   m.NewLine();
   const auto typed = [&run](std::string_view head, TEntry entry) {
-    return TCell{head, std::string(EntryText(run, entry)), true};
+    texts::sheet::TEntryShown shown = words::EntryShown(EntryText(run, entry));
+    return TCell{head, std::move(shown.Number), std::move(shown.Typed)};
   };
   PairRow(m, {input::kKind, std::string(input::KindName(request.Kind))},
           {input::kCooling, std::string(input::CoolingName(request.Cooling))});
@@ -117,6 +127,7 @@ void Entries(TMarkup& m, const TDesignRequest& request, const TDesignRun& run,
   PairRow(m, typed(input::kSecondaryCurrent, TEntry::SecondaryCurrent),
           {words::kInsulation, words::BuildText(sheet.InsulationThickness)});
   SpanRow(m, words::kCore, words::CoreText(sheet, run.Design.CoreArea), "3");
+  SpanRow(m, words::kLaminations, words::LaminationsText(sheet), "3");
   SpanRow(
       m, words::kFormer,
       words::WindingSpaceText(sheet.FormerH, run.Design.FormerC) + "; " + words::FormerText(sheet),
@@ -146,6 +157,8 @@ void Windings(TMarkup& m, const TDesign& design, const TWindingSheet& sheet) {
   WindingRow(m, words::kResistance, words::ResistanceText(p, sheet),
              words::ResistanceText(s, sheet));
   WindingRow(m, words::kCurrent, words::CurrentText(p, sheet), words::CurrentText(s, sheet));
+  WindingRow(m, words::kInterlayer, words::InterlayerText(p), words::InterlayerText(s));
+  SpanRow(m, words::kTurnsPerVolt, words::TurnsPerVoltText(sheet), "2");
   SpanRow(m, words::kTotalBuild, words::TotalBuildText(sheet), "2");
   SpanRow(m, words::kLoss, words::LossText(sheet), "2");
   SpanRow(m, words::kOutput, words::OutputText(sheet), "2");

@@ -97,6 +97,27 @@ TFormerInWindow ExpectedPlace(const TWindingSheet& s) {
   return longer ? TFormerInWindow::TooLong : TFormerInWindow::Fits;
 }
 
+// The most turns between two touching turns of adjacent layers, found by
+// laying every turn at its place along the former: layer k holds its turns
+// from the top flange down when k is odd, from the bottom up when even (to
+// and fro), turn by turn; two layers touch where their turns lie at the same
+// place.
+double MostTurnsBetweenAdjacentLayers(std::int64_t turns, std::int64_t perLayer) {
+  std::int64_t most = 0, first = 0;  // `first`: the winding's index of the layer's first turn
+  for (std::int64_t k = 1; first + perLayer < turns; ++k, first += perLayer) {
+    const std::int64_t next = first + perLayer;
+    const std::int64_t inNext = std::min(perLayer, turns - next);
+    // Place p (0 at the top) of layer k holds turn first + p when k is odd,
+    // first + perLayer - 1 - p when even; the next layer runs the other way.
+    for (std::int64_t p = 0; p < perLayer; ++p) {
+      const std::int64_t here = k % 2 == 1 ? first + p : first + perLayer - 1 - p;
+      const std::int64_t along = k % 2 == 1 ? perLayer - 1 - p : p;  // in the next layer
+      if (along < inNext) most = std::max(most, next + along - here);
+    }
+  }
+  return static_cast<double>(most);
+}
+
 // The currents of (primary, secondary) that cancel each other's ampere-turns.
 std::pair<double, double> Balanced(TDeviceKind kind, double i2, double n1, double n2) {
   switch (kind) {
@@ -203,6 +224,23 @@ void ExpectSheetHolds(const TDesignRequest& request, const TDesignRun& run) {
   // The former against the named core's window, from the decimals.
   EXPECT_EQ(s.FormerInWindow, ExpectedPlace(s));
   EXPECT_EQ(s.FormerLength, d.FormerC);
+
+  // The bench figures: the turns per volt give the output off load from the
+  // turns across the load; the layers' voltage is the turns between touching
+  // turns at the volts per turn; the laminations fill the stack.
+  const double n1 = s.Primary.WholeTurns, n2 = s.Secondary.WholeTurns;
+  const double acrossLoad = kind == AutoStepUp ? n1 + n2 : n2;
+  EXPECT_TRUE(Near("off-load output by turns per volt", s.OffLoadOutput,
+                   acrossLoad / s.TurnsPerVolt, 1e-12));
+  for (const TSheetWinding* w : {&s.Primary, &s.Secondary}) {
+    if (w->WholeTurns > 4e5) continue;  // too many turns to lay one by one here
+    const double between = MostTurnsBetweenAdjacentLayers(
+        static_cast<std::int64_t>(w->WholeTurns), static_cast<std::int64_t>(w->TurnsPerLayer));
+    EXPECT_TRUE(Near("between layers", w->InterlayerVoltage, between / s.TurnsPerVolt, 1e-12))
+        << w->InterlayerVoltage << " V for " << between << " turns";
+  }
+  EXPECT_LE(std::fabs(s.Laminations - s.Stack * kStackingFactor / kLaminationThickness), 0.5);
+  EXPECT_EQ(s.Laminations, std::round(s.Laminations));
 
   // Whole layers from the decimals.
   for (const TSheetWinding* w : {&s.Primary, &s.Secondary}) {

@@ -474,6 +474,31 @@ TEST(WindingSheet, ATypedAreaOnATableCoreKeepsItsLaminationAndTakesTheStackForTh
   EXPECT_FALSE(s.Assumptions.Has(TSheetAssumption::SquareStack));
 }
 
+// The first worked example at the bench: 1296 primary turns across 220 V,
+// 5.891 turns a volt; 116 turns a layer, so (2 × 116 − 1) × 220 / 1296 =
+// 39.21 V between the primary's layers, (2 × 31 − 1) × 220 / 1296 = 10.35 V
+// between the secondary's; 25 mm × 0.95 / 0.5 mm = 47.5, 48 laminations.
+// Two layers: on c = 66 mm, ⌊0.9 × 66 / 0.989⌋ = 60 turns a layer leave 11 of
+// the 71 in the second, whose last turn touches the first layer's 50th: 21
+// turns between, 3.56 V.
+TEST(WindingSheet, GivesTheFiguresOfTheBench) {
+  const TDesign d = FirstExample();
+  const TWindingSheet s = MakeWindingSheet(d, StepDown, HandedCore("EI 75"), {});
+  ASSERT_EQ(s.Status, TSheetStatus::Ready);
+  EXPECT_TRUE(Near("turns per volt", s.TurnsPerVolt, 1296.0 / 220));
+  EXPECT_TRUE(Near("primary", s.Primary.InterlayerVoltage, 231 * 220 / 1296.0));
+  EXPECT_TRUE(Near("secondary", s.Secondary.InterlayerVoltage, 61 * 220 / 1296.0));
+  EXPECT_EQ(s.Laminations, 48);
+
+  TDesign wide = d;
+  wide.FormerC = 66;
+  const TWindingSheet two = MakeWindingSheet(wide, StepDown, HandedCore("EI 75"), {});
+  ASSERT_EQ(two.Status, TSheetStatus::Ready);
+  ASSERT_EQ(two.Secondary.Layers, 2);
+  ASSERT_EQ(two.Secondary.LastLayerTurns, 11);
+  EXPECT_TRUE(Near("two layers", two.Secondary.InterlayerVoltage, 21 * 220 / 1296.0));
+}
+
 // Whether the former goes into the window of the core the sheet names, EI 75
 // with its window of 12.5 × 37.5 mm: the wall and h across, c and the two
 // flanges along, decided on the decimals as typed.

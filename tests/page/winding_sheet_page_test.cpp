@@ -329,6 +329,43 @@ TEST_P(DesignPageTest, DrawsToTheScaleItNames) {
   }
 }
 
+// Layers too fine to outline on paper (under 0.6 mm there) read as stripes:
+// no outline, each a shade other than its neighbours', the winding outlined
+// whole; coarser ones are outlined. The legend shows them as drawn, and
+// says what the dashed line at h is wherever it is drawn.
+TEST_P(DesignPageTest, FineLayersReadAndTheLegendNamesTheDashedLine) {
+  const TDesignRequest request = RequestOf(GetParam());
+  const TDesignRun run = RunDesign(request);
+  const TXmlDocument document = ReadXml(WindingSheetPage(request, run).Html);
+  ASSERT_TRUE(document.Root) << document.Error;
+  const TXmlElement& html = *document.Root;
+  const TXmlElement& section = *WithClasses(html, "section").at(0);
+  std::smatch m;
+  const std::string caption = section.Children.at(0).Text;
+  ASSERT_TRUE(std::regex_search(caption, m, std::regex("(\\d+):(\\d+)"))) << caption;
+  const double scale = std::stod(m[1]) / std::stod(m[2]);
+  for (const auto& [winding, classes] : {std::pair{&run.Sheet->Primary, "layer primary"},
+                                         std::pair{&run.Sheet->Secondary, "layer secondary"}}) {
+    SCOPED_TRACE(classes);
+    const bool fine = winding->InsulatedDiameter * scale < 0.6;
+    const auto found = WithClasses(html, classes);
+    for (std::size_t k = 0; k < found.size(); ++k) {
+      EXPECT_EQ(*found[k]->Attribute("stroke"), fine ? "none" : "#000");
+      if (fine && k > 0) EXPECT_NE(*found[k]->Attribute("fill"), *found[k - 1]->Attribute("fill"));
+    }
+  }
+  const bool anyFine =
+      std::min(run.Sheet->Primary.InsulatedDiameter, run.Sheet->Secondary.InsulatedDiameter) *
+          scale <
+      0.6;
+  EXPECT_EQ(WithClasses(html, "winding").size(),
+            static_cast<std::size_t>(run.Sheet->Primary.InsulatedDiameter * scale < 0.6) +
+                (run.Sheet->Secondary.InsulatedDiameter * scale < 0.6));
+  if (GetParam().name == std::string("FirstWorkedExample")) EXPECT_TRUE(anyFine);
+  const std::string legend = WithClasses(html, "legend").at(0)->AllText();
+  EXPECT_NE(legend.find("граница h: "), std::string::npos) << legend;
+}
+
 // A table core's lamination is 3a wide and 5a/2 high: the E's back and legs,
 // the I across them.
 TEST_P(DesignPageTest, DrawsTheLaminationOfATableCore) {
@@ -414,15 +451,32 @@ std::vector<std::string> TypedCells(const std::string& page) {
   return texts;
 }
 
-TEST_F(PageTest, EchoesEntriesAsTyped) {
+// The page's words, without the drawing's coordinates.
+std::string PageText(const std::string& page) {
+  const TXmlDocument document = ReadXml(page);
+  EXPECT_TRUE(document.Root) << document.Error;
+  return document.Root ? document.Root->AllText() : std::string();
+}
+
+// An entry is shown as the number read, in the user's decimals, and the
+// text typed only where it reads otherwise, cut short: a pasted number of
+// 3000 digits cannot widen the page or run it onto a second one.
+TEST_F(PageTest, ShowsEntriesAsReadAndTheTypedTextWhereItDiffers) {
   TDesignRequest request = FirstWorkedExample();
   request.Typed[Index(TEntry::PrimaryVoltage)] = " 2.2e2";
-  request.Typed[Index(TEntry::SecondaryVoltage)] = "  +12";
-  request.Typed[Index(TEntry::SecondaryCurrent)] = "2. ";
+  request.Typed[Index(TEntry::SecondaryVoltage)] = "12." + std::string(3000, '0');
+  request.Typed[Index(TEntry::SecondaryCurrent)] = "2.5";
   const TDesignRun run = RunDesign(request);
   ASSERT_TRUE(run.Sheet && run.Sheet->Status == TSheetStatus::Ready);
-  EXPECT_EQ(TypedCells(WindingSheetPage(request, run).Html),
-            (std::vector<std::string>{" 2.2e2", "  +12", "2. "}));
+  const std::string page = WindingSheetPage(request, run).Html;
+  EXPECT_EQ(TypedCells(page),
+            (std::vector<std::string>{" 2.2e2", "12." + std::string(37, '0') + "…"}));
+  for (const char* shown : {"<td>220 (введено: <span class=\"typed\"> 2.2e2</span>)</td>",
+                            "<td>12 (введено: <span class=\"typed\">12.000", "<td>2,5</td>"})
+    EXPECT_NE(page.find(shown), std::string::npos) << shown;
+  EXPECT_LT(
+      page.size(),
+      WindingSheetPage(FirstWorkedExample(), RunDesign(FirstWorkedExample())).Html.size() + 400);
 }
 
 // The page trusts no entry text: whatever a run holds comes out as text.
@@ -439,13 +493,6 @@ TEST_F(PageTest, EscapesWhateverAnEntryHolds) {
   EXPECT_EQ(page.find("<script"), std::string::npos);
   EXPECT_EQ(TypedCells(page),
             (std::vector<std::string>{script, quotes, "2\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}));
-}
-
-// The page's words, without the drawing's coordinates.
-std::string PageText(const std::string& page) {
-  const TXmlDocument document = ReadXml(page);
-  EXPECT_TRUE(document.Root) << document.Error;
-  return document.Root ? document.Root->AllText() : std::string();
 }
 
 TEST_F(PageTest, NumbersTakeTheUsersSeparator) {

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "transformer/errors.h"
 #include "transformer/numbers.h"
 #include "transformer/texts.h"
+#include "transformer/utf8.h"
 
 namespace transformer::texts::sheet {
 namespace {
@@ -89,6 +91,18 @@ std::string Entered(double value) {
   if (const auto point = text.find('.'); point != std::string::npos)
     text.replace(point, 1, DecimalSeparator());
   return text;
+}
+
+TEntryShown EntryShown(std::string_view typed) {
+  constexpr std::size_t kLongest = 40;
+  double read = 0;
+  try {
+    read = ParseEntry(typed);
+  } catch (const ECalculationError&) {
+    return {{}, Shortened(typed, kLongest)};
+  }
+  const std::string shortest = ShortestDecimal(read);
+  return {Entered(read), shortest == typed ? std::string() : Shortened(typed, kLongest)};
 }
 
 std::string CoreText(const TWindingSheet& sheet, double coreArea) {
@@ -177,7 +191,28 @@ std::string OutputText(const TWindingSheet& sheet) {
 }
 
 std::string MeasureRule() {
-  return "сопротивление обмотки при комнатной температуре t: R_t = R20 × (234.5 + t) / 254.5";
+  // IEC 60028's temperature rule for annealed copper, 1 / α20 = 234.5 K + 20 K.
+  return "сопротивление обмотки при комнатной температуре t: R_t = R20 × (" +
+         Number(234.5, kOneDecimal) + " + t) / " + Number(254.5, kOneDecimal);
+}
+
+std::string TurnsPerVoltText(const TWindingSheet& sheet) {
+  return Number(sheet.TurnsPerVolt, kTwoDecimals) + " (" +
+         Number(1 / sheet.TurnsPerVolt, kThreeDecimals) + " В на виток)";
+}
+
+std::string InterlayerText(const TSheetWinding& winding) {
+  if (winding.Layers < 2) return "один слой";
+  return "до " + Number(winding.InterlayerVoltage, kOneDecimal) + " В";
+}
+
+std::string LaminationsText(const TWindingSheet& sheet) {
+  const std::string count =
+      Whole(sheet.Laminations) + " " +
+      std::string(Counted(sheet.Laminations, "пластина", "пластины", "пластин"));
+  return count + " E и " + count + " I на пакет b = " + Number(sheet.Stack, kOneDecimal) +
+         " мм (толщина " + Number(kLaminationThickness, kOneDecimal) + " мм, заполнение пакета " +
+         Number(kStackingFactor, kTwoDecimals) + ")";
 }
 
 std::string WholeLayersWarning(const TWindingSheet& sheet) {
@@ -279,6 +314,12 @@ std::vector<std::string> Assumptions(const TWindingSheet& sheet) {
     list.push_back("пластина сердечника из таблицы, пакет b = 100 S / a по площади сечения S");
   if (a.Has(TSheetAssumption::ResistiveLoad))
     list.push_back("нагрузка активная, рассеяние не учтено");
+  if (a.Has(TSheetAssumption::ToAndFroLayers))
+    list.push_back("слои намотаны туда и обратно: между соседними слоями напряжение их витков");
+  if (a.Has(TSheetAssumption::LaminationStock))
+    list.push_back("пластины толщиной " + Number(kLaminationThickness, kOneDecimal) +
+                   " мм (номинальная толщина марок M…-50A по EN 10106), заполнение пакета " +
+                   Number(kStackingFactor, kTwoDecimals) + " для пакета, собранного вручную");
   if (a.Has(TSheetAssumption::AmpereTurnBalance))
     list.push_back(
         "токи обмоток по равенству ампер-витков целых витков, ток холостого хода "
@@ -365,8 +406,13 @@ std::string WindingSpaceText(double depth, double length) {
          std::string(former::kLength) + " = " + Number(length, kOneDecimal) + " мм";
 }
 
-std::string FreeSpaceText(double millimetres) {
-  return "свободно до " + std::string(former::kDepth) + ": " + BuildText(millimetres);
+std::string DepthLineText(const TWindingSheet& sheet) {
+  const std::string line = "граница " + std::string(former::kDepth) + ": ";
+  if (sheet.WholeLayersFit)
+    return line + "свободно " + BuildText(std::max(0.0, sheet.FormerH - sheet.TotalBuild));
+  // However little past h, never "0.00 мм".
+  return line + "целые слои выходят за неё на " + Against(sheet.TotalBuild - sheet.FormerH, 0, 2) +
+         " мм";
 }
 
 }  // namespace transformer::texts::sheet

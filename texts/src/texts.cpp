@@ -1,5 +1,7 @@
 #include "transformer/texts.h"
 
+#include "transformer/utf8.h"
+
 namespace transformer::texts::input {
 
 std::string_view KindName(TDeviceKind kind) {
@@ -22,14 +24,7 @@ namespace transformer::texts {
 
 std::string NotANumber(std::string_view text) {
   // Long pasted text is cut in the message, at a character boundary.
-  constexpr std::size_t kLongest = 64;
-  std::string quoted(text);
-  if (text.size() > kLongest) {
-    std::size_t cut = kLongest;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0u) == 0x80u) --cut;
-    quoted = std::string(text.substr(0, cut)) + "…";
-  }
-  return "«" + quoted + "» — не число. Дробная часть отделяется точкой";
+  return "«" + Shortened(text, 64) + "» — не число. Дробная часть отделяется точкой";
 }
 
 std::string ErrorMessage(const ECalculationError& error) {

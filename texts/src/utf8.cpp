@@ -33,4 +33,11 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t* illFormed) {
   return length;
 }
 
+std::string Shortened(std::string_view text, std::size_t longest) {
+  if (text.size() <= longest) return std::string(text);
+  std::size_t cut = longest;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0u) == 0x80u) --cut;
+  return std::string(text.substr(0, cut)) + "…";
+}
+
 }  // namespace transformer::texts

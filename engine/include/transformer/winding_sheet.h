@@ -190,6 +190,8 @@ enum class TSheetAssumption : std::uint8_t {
   AmpereTurnBalance,  // the windings' currents by the balance of ampere-turns of the whole
                       // turns, magnetising current neglected
   StackForCoreArea,   // the table core's lamination with the stack that gives the core area
+  LaminationStock,    // the laminations counted at kLaminationThickness and kStackingFactor
+  ToAndFroLayers,     // the layers wound to and fro: the voltage between adjacent layers
 };
 
 class TSheetAssumptions {
@@ -222,6 +224,12 @@ struct TSheetWinding {
   TWindingCurrentOrigin CurrentOrigin = TWindingCurrentOrigin::LoadCurrent;
   double CurrentDensity = 0;  // A/mm²: Current / CopperArea, beside the design's j
   double Loss = 0;            // W: Current² × ResistanceHot
+  // V (rms, at the mains' voltage): the most between two touching turns of
+  // adjacent layers, which the enamel alone holds. Wound to and fro, layer
+  // k's first turn touches layer k + 1's last at the flange where k began:
+  // (2 n − 1) e for full layers, (2 m − 1) e where the second is a last layer
+  // of m turns, e the volts per turn; zero for a single layer.
+  double InterlayerVoltage = 0;
 };
 
 // Both windings with their currents, the loss and the output: what a
@@ -328,11 +336,26 @@ struct TWindingSheet {
   TOutputVerdict OutputVerdict = TOutputVerdict::OnTarget;
   TOutputTurns TurnsForOutput;
   TWinderFit WinderFit = TWinderFit::Overfills;
+
+  // For the bench: the turns per volt at the mains (the turns across the
+  // mains over U1, the same for every winding on the core), and the
+  // laminations of the stack: b × kStackingFactor / kLaminationThickness
+  // to the nearest whole one, each of the E and of the I.
+  double TurnsPerVolt = 0;
+  double Laminations = 0;
 };
 
 // The core a design run hands its sheet: the table core it chose (filled by
 // the family, the family's core for a typed area, or the EI core that the
 // former window names for a typed area), or none.
+// The laminations of the stack, for the winder's count: the nominal
+// thickness 0.50 mm of the EN 10106 grades M…-50A, the usual stock for small
+// mains transformers, is an assumption, as is the stacking factor 0.95 of a
+// stack pressed by hand (the share of the stack's height that is iron).
+inline constexpr double kLaminationThickness = 0.5;  // mm
+inline constexpr int kStackingPercent = 95;  // kept whole, so that 25 mm × 95 % / 0.5 mm is 47.5
+inline constexpr double kStackingFactor = kStackingPercent / 100.0;
+
 struct TSheetCore {
   const TStandardCore* Core = nullptr;
 };

@@ -33,6 +33,9 @@ inline constexpr std::string_view kOutput = "Выходное напряжени
 inline constexpr std::string_view kMeasure = "Проверка";
 inline constexpr std::string_view kAssumptions = "Допущения";
 inline constexpr std::string_view kWarning = "Внимание";
+inline constexpr std::string_view kTurnsPerVolt = "Витков на вольт";
+inline constexpr std::string_view kInterlayer = "Между соседними слоями";
+inline constexpr std::string_view kLaminations = "Пластины";
 
 // A whole count: 1296 -> "1296".
 std::string Whole(double count);
@@ -40,6 +43,18 @@ std::string Whole(double count);
 // A number as the user gave it: the shortest decimal that reads back as it,
 // with the process-wide decimal separator: 8.155 -> "8.155", 12 -> "12".
 std::string Entered(double value);
+
+// An entry as the page shows it: the number the program read, with the
+// user's separator, and the text typed where it reads otherwise, cut to 40
+// bytes: "220" -> {"220", ""}; " 2.2e2" -> {"220", " 2.2e2"}; "12.5" with a
+// comma separator -> {"12,5", ""}; a text that is no number -> {"", it}.
+struct TEntryShown {
+  std::string Number;
+  std::string Typed;
+};
+TEntryShown EntryShown(std::string_view typed);
+// Before the text typed: "введено: ".
+inline constexpr std::string_view kTypedAs = "введено: ";
 
 // The core and its section: "EI 75, a × b = 25.0 × 25.0 мм"; for a typed
 // area that is not the section of the core chosen for it "EI 75 (пакет по
@@ -90,8 +105,20 @@ std::string LossText(const TWindingSheet& sheet);
 // under load is zero or below.
 std::string OutputText(const TWindingSheet& sheet);
 
-// The rule for the resistance measured at room temperature t.
+// The rule for the resistance measured at room temperature t: "R_t = R20 ×
+// (234.5 + t) / 254.5", its numbers with the user's separator.
 std::string MeasureRule();
+
+// "5.89 (0.170 В на виток)".
+std::string TurnsPerVoltText(const TWindingSheet& sheet);
+
+// The most between two adjacent layers of a winding, which the enamel alone
+// holds: "до 44.1 В"; "один слой" for a single layer.
+std::string InterlayerText(const TSheetWinding& winding);
+
+// "48 пластин E и 48 пластин I на пакет b = 25.0 мм (толщина 0.5 мм,
+// заполнение пакета 0.95)".
+std::string LaminationsText(const TWindingSheet& sheet);
 
 // What the sheet warns of, each a sentence, empty when there is nothing:
 // whole layers that do not fit though the fit check's fractional ones did;
@@ -163,7 +190,9 @@ std::string DrawingScale(double scale);
 // The former's winding space: "h = 11.0 мм, c = 34.5 мм".
 std::string WindingSpaceText(double depth, double length);
 
-// What the windings leave of h: "свободно до h: 2.84 мм".
-std::string FreeSpaceText(double millimetres);
+// The dashed line at h in the section: what the windings leave of h,
+// "граница h: свободно 2.84 мм", or how far whole layers go past it,
+// "граница h: целые слои выходят за неё на 0.50 мм".
+std::string DepthLineText(const TWindingSheet& sheet);
 
 }  // namespace transformer::texts::sheet

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace transformer::texts {
@@ -13,5 +14,9 @@ namespace transformer::texts {
 // a surrogate, a code point beyond U+10FFFF, a stray or missing continuation
 // byte.
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t* illFormed);
+
+// A long text cut to at most `longest` bytes at a character's start, with
+// "…" after it; a text that is not longer as it is.
+std::string Shortened(std::string_view text, std::size_t longest);
 
 }  // namespace transformer::texts
