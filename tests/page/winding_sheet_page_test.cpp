@@ -351,7 +351,9 @@ TEST_P(DesignPageTest, FineLayersReadAndTheLegendNamesTheDashedLine) {
     const auto found = WithClasses(html, classes);
     for (std::size_t k = 0; k < found.size(); ++k) {
       EXPECT_EQ(*found[k]->Attribute("stroke"), fine ? "none" : "#000");
-      if (fine && k > 0) EXPECT_NE(*found[k]->Attribute("fill"), *found[k - 1]->Attribute("fill"));
+      if (fine && k > 0) {
+        EXPECT_NE(*found[k]->Attribute("fill"), *found[k - 1]->Attribute("fill"));
+      }
     }
   }
   const bool anyFine =
@@ -361,7 +363,9 @@ TEST_P(DesignPageTest, FineLayersReadAndTheLegendNamesTheDashedLine) {
   EXPECT_EQ(WithClasses(html, "winding").size(),
             static_cast<std::size_t>(run.Sheet->Primary.InsulatedDiameter * scale < 0.6) +
                 (run.Sheet->Secondary.InsulatedDiameter * scale < 0.6));
-  if (GetParam().name == std::string("FirstWorkedExample")) EXPECT_TRUE(anyFine);
+  if (GetParam().name == std::string("FirstWorkedExample")) {
+    EXPECT_TRUE(anyFine);  // its primary of 0.266 mm at 2:1
+  }
   const std::string legend = WithClasses(html, "legend").at(0)->AllText();
   EXPECT_NE(legend.find("граница h: "), std::string::npos) << legend;
 }
