@@ -132,7 +132,7 @@ void WindowsReached(const CalcOptions& o, const TDesignRun& run, Report& r) {
 
 // The winding sheet after the results: the core, the former, each winding as
 // it is wound and bought, and the output under load.
-void WindingSheetSection(const TDesignRun& run, Report& r) {
+void WindingSheetSection(TDeviceKind kind, const TDesignRun& run, Report& r) {
   if (!run.Sheet) return;
   namespace sheet = texts::sheet;
   const TWindingSheet& s = *run.Sheet;
@@ -144,7 +144,7 @@ void WindingSheetSection(const TDesignRun& run, Report& r) {
   r.Line(sheet::kCore, sheet::CoreText(s, run.Design.CoreArea));
   r.Line(sheet::kLaminations, sheet::LaminationsText(s));
   r.Line(sheet::kFormer, sheet::FormerText(s));
-  const auto winding = [&](std::string_view heading, const TSheetWinding& w) {
+  const auto winding = [&](const std::string& heading, const TSheetWinding& w) {
     r.Heading(heading);
     r.Line(Indented(sheet::kTurns), sheet::TurnsText(w));
     r.Line(Indented(sheet::kLayers), sheet::LayersText(w));
@@ -156,10 +156,12 @@ void WindingSheetSection(const TDesignRun& run, Report& r) {
     r.Line(Indented(sheet::kCurrent), sheet::CurrentText(w, s));
     r.Line(Indented(sheet::kInterlayer), sheet::InterlayerText(w));
   };
-  winding(texts::results::kPrimary, s.Primary);
-  r.Line(sheet::kInsulation, sheet::BuildText(s.InsulationThickness));
-  winding(texts::results::kSecondary, s.Secondary);
+  winding(sheet::WindingName(kind, true), s.Primary);
+  r.Line(sheet::InsulationName(kind), sheet::BuildText(s.InsulationThickness));
+  winding(sheet::WindingName(kind, false), s.Secondary);
   r.Line(sheet::kTotalBuild, sheet::TotalBuildText(s));
+  r.Line(sheet::kConnection,
+         sheet::ConnectionText(kind, run.Design.PrimaryVoltage, run.Design.SecondaryVoltage));
   r.Line(sheet::kTurnsPerVolt, sheet::TurnsPerVoltText(s));
   r.Line(sheet::kLoss, sheet::LossText(s));
   r.Line(sheet::kOutput, sheet::OutputText(s));
@@ -177,7 +179,7 @@ void WindingSheetSection(const TDesignRun& run, Report& r) {
 std::string TextReport(const CalcOptions& o, const TDesignRun& run) {
   Report r;
   WindowsReached(o, run, r);
-  WindingSheetSection(run, r);
+  WindingSheetSection(o.Request.Kind, run, r);
   CoreWalkSection(run, r);
   return r.Text();
 }

@@ -30,7 +30,7 @@ constexpr double kAxisExtension = 2;
 constexpr double kBreak = 1.2;  // half the height of a break line's zigzag
 
 // The room on the page for each drawing with its dimensions, mm.
-constexpr double kSectionRoomWidth = 66, kSectionRoomHeight = 125;
+constexpr double kSectionRoomWidth = 66, kSectionRoomHeight = 115;
 constexpr double kLaminationRoomWidth = 66, kLaminationRoomHeight = 70;
 
 // Room around a drawing for its dimensions and labels, mm on paper.
@@ -320,7 +320,7 @@ void LegendItem(TMarkup& m, double scale, std::string_view fill, bool layers, bo
 
 }  // namespace
 
-void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet) {
+void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet, TDeviceKind kind) {
   const double c = sheet.FormerLength, flange = sheet.FormerFlange;
   namespace words = texts::sheet;
   const TSheetWinding& primary = sheet.Primary;
@@ -456,12 +456,13 @@ void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet) {
     return Fine(winding, scale) ? shade : std::string_view();
   };
   LegendItem(m, scale, kPrimaryFill, true, false,
-             std::string(texts::results::kPrimary) + ": " + words::LayersText(primary),
+             words::WindingName(kind, true) + ": " + words::LayersText(primary),
              alternate(primary, kPrimaryAlternate));
   LegendItem(m, scale, kInsulationFill, false, false,
-             std::string(words::kInsulation) + ": " + words::BuildText(sheet.InsulationThickness));
+             std::string(words::InsulationName(kind)) + ": " +
+                 words::BuildText(sheet.InsulationThickness));
   LegendItem(m, scale, kSecondaryFill, true, false,
-             std::string(texts::results::kSecondary) + ": " + words::LayersText(secondary),
+             words::WindingName(kind, false) + ": " + words::LayersText(secondary),
              alternate(secondary, kSecondaryAlternate));
   // The dashed line at h is always drawn, and always said.
   LegendItem(m, scale, "none", false, true, words::DepthLineText(sheet));
@@ -470,6 +471,122 @@ void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet) {
   if (primary.LastLayerTurns < primary.TurnsPerLayer ||
       secondary.LastLayerTurns < secondary.TurnsPerLayer)
     m.Element("p", {{"class", "note"}}, words::kLastLayerDrawn);
+  m.Close();
+  m.NewLine();
+}
+
+namespace {
+
+// A winding's symbol: half circles from (x, top) down to (x, bottom),
+// bulging to the right or to the left.
+std::string Coil(double x, double top, double bottom, int loops, bool right) {
+  const double step = (bottom - top) / loops;
+  std::string d = "M" + Coordinate(x) + " " + Coordinate(top);
+  for (int k = 0; k < loops; ++k)
+    d += " a" + Coordinate(step / 2) + " " + Coordinate(step / 2) + " 0 0 " + (right ? "1" : "0") +
+         " 0 " + Coordinate(step);
+  return d;
+}
+
+// A numbered terminal: an open circle with its number beside it, on the
+// side away from the winding.
+void Terminal(TDrawing& d, TMarkup& m, double x, double y, int number, bool labelLeft) {
+  m.Empty("circle", {{"class", "terminal"},
+                     {"data-terminal", std::to_string(number)},
+                     {"cx", Coordinate(x)},
+                     {"cy", Coordinate(y)},
+                     {"r", "0.9"},
+                     {"fill", "#fff"},
+                     {"stroke", "#000"},
+                     {"stroke-width", Coordinate(kThinLine * 2)}});
+  m.NewLine();
+  d.Text(x + (labelLeft ? -1.6 : 1.6), y - 1.2, std::to_string(number), "middle", false,
+         "terminal-number");
+}
+
+}  // namespace
+
+void WriteConnection(TMarkup& m, TDeviceKind kind, double mains, double load) {
+  namespace words = texts::sheet;
+  // Not to scale: mm on paper.
+  constexpr double kWidth = 50, kHeight = 28, kTop = 4, kBottom = 24;
+  constexpr double kMainsX = 2, kLoadX = 48;  // where the leads to the mains and the load end
+  TDrawing d(m, 1);
+  m.Open("figure", {{"class", "connection"}});
+  m.Element("figcaption", {}, words::kConnection);
+  m.NewLine();
+  d.Open("connection-drawing", 0, 0, kWidth, kHeight);
+  const auto lead = [&](double x1, double y1, double x2, double y2) {
+    d.Line(x1, y1, x2, y2, kThinLine * 2);
+  };
+  const auto dot = [&](double x, double y) {
+    m.Empty("circle", {{"class", "start"},
+                       {"cx", Coordinate(x)},
+                       {"cy", Coordinate(y)},
+                       {"r", "0.7"},
+                       {"fill", "#000"}});
+    m.NewLine();
+  };
+  // The mains on the left, the load on the right: open ends with the voltage.
+  const auto side = [&](double x, double y1, double y2, std::string_view what, double volts,
+                        bool left) {
+    for (const double y : {y1, y2}) {
+      m.Empty("circle", {{"cx", Coordinate(x)},
+                         {"cy", Coordinate(y)},
+                         {"r", "0.6"},
+                         {"fill", "#fff"},
+                         {"stroke", "#000"},
+                         {"stroke-width", Coordinate(kThinLine * 2)}});
+      m.NewLine();
+    }
+    d.Text(x + (left ? 1.5 : -1.5), (y1 + y2) / 2 - 1, std::string(what), left ? "start" : "end",
+           false, "side");
+    d.Text(x + (left ? 1.5 : -1.5), (y1 + y2) / 2 + 2.6, words::Entered(std::fabs(volts)) + " В",
+           left ? "start" : "end", false, "side");
+  };
+
+  if (kind == TDeviceKind::AutoStepDown || kind == TDeviceKind::AutoStepUp) {
+    // One winding from 1 (top) through the tap 2 to 3 (bottom).
+    constexpr double kCoilX = 24, kTap = 12;
+    d.Path("coil", Coil(kCoilX, kTop, kTap, 3, true), "none", kThinLine * 3);
+    d.Path("coil", Coil(kCoilX, kTap, kBottom, 4, true), "none", kThinLine * 3);
+    dot(kCoilX - 1.5, kTop + 1);
+    const double y1 = kTop, y2 = kTap, y3 = kBottom;
+    const bool down = kind == TDeviceKind::AutoStepDown;
+    // Mains: 1–3 (step-down) or 1–2 (step-up); load: 2–3 or 1–3.
+    const double mainsLow = down ? y3 : y2;
+    const double loadHigh = down ? y2 : y1;
+    lead(kMainsX, y1, kCoilX, y1);
+    lead(kMainsX, mainsLow, kCoilX, mainsLow);
+    lead(kCoilX, loadHigh, kLoadX, loadHigh);
+    lead(kCoilX, y3, kLoadX, y3);
+    side(kMainsX, y1, mainsLow, words::kMains, mains, true);
+    side(kLoadX, loadHigh, y3, words::kLoad, load, false);
+    Terminal(d, m, kCoilX, y1, 1, true);
+    Terminal(d, m, kCoilX, y2, 2, true);
+    Terminal(d, m, kCoilX, y3, 3, true);
+  } else {
+    // Two windings on one core, both wound the same way, their starts dotted.
+    constexpr double kPrimaryX = 18, kSecondaryX = 32;
+    d.Path("coil", Coil(kPrimaryX, kTop, kBottom, 5, true), "none", kThinLine * 3);
+    d.Path("coil", Coil(kSecondaryX, kTop, kBottom, 5, false), "none", kThinLine * 3);
+    d.Line(24.5, kTop, 24.5, kBottom, kThinLine * 2);
+    d.Line(25.5, kTop, 25.5, kBottom, kThinLine * 2);
+    dot(kPrimaryX - 1.5, kTop + 1);
+    dot(kSecondaryX + 1.5, kTop + 1);
+    lead(kMainsX, kTop, kPrimaryX, kTop);
+    lead(kMainsX, kBottom, kPrimaryX, kBottom);
+    lead(kSecondaryX, kTop, kLoadX, kTop);
+    lead(kSecondaryX, kBottom, kLoadX, kBottom);
+    side(kMainsX, kTop, kBottom, words::kMains, mains, true);
+    side(kLoadX, kTop, kBottom, words::kLoad, load, false);
+    Terminal(d, m, kPrimaryX, kTop, 1, true);
+    Terminal(d, m, kPrimaryX, kBottom, 2, true);
+    Terminal(d, m, kSecondaryX, kTop, 3, false);
+    Terminal(d, m, kSecondaryX, kBottom, 4, false);
+  }
+  d.Close();
+  m.Element("p", {{"class", "note"}}, words::ConnectionText(kind, mains, load));
   m.Close();
   m.NewLine();
 }

@@ -15,10 +15,16 @@ namespace transformer::page {
 // under it; or the former alone on its centre leg when the sheet has no
 // table core whose window holds the former. See winding_sheet_page.h for
 // what the layers are and how they are marked.
-void WriteWindowSection(TMarkup& markup, const TWindingSheet& sheet);
+void WriteWindowSection(TMarkup& markup, const TWindingSheet& sheet, TDeviceKind kind);
 
 // The lamination of a table core: the E with its two windows and the I, with
 // the overall width and height and the centre leg a dimensioned.
 void WriteLamination(TMarkup& markup, const TStandardCore& core);
+
+// How the windings connect, not to scale: the two windings of a transformer
+// with terminals 1–2 and 3–4, or an autotransformer's one winding with
+// terminals 1, the tap 2 and 3; where the mains (U1) and the load (U2)
+// connect, and the start of each winding dotted. Its text says it in words.
+void WriteConnection(TMarkup& markup, TDeviceKind kind, double mains, double load);
 
 }  // namespace transformer::page

@@ -20,11 +20,11 @@ namespace words = texts::sheet;
 constexpr std::string_view kStyle = R"(
 @page { size: A4 portrait; margin: 12mm; }
 html { background: #fff; color: #000; print-color-adjust: exact; -webkit-print-color-adjust: exact; }
-body { margin: 0 auto; max-width: 186mm; font: 8.5pt/1.25 "DejaVu Sans", "Liberation Sans", Arial, sans-serif; }
-h1 { font-size: 14pt; margin: 0 0 2mm; }
-h2 { font-size: 9.5pt; margin: 3mm 0 1mm; border-bottom: 0.3mm solid #000; }
+body { margin: 0 auto; width: 186mm; font: 8pt/1.2 "DejaVu Sans", "Liberation Sans", Arial, sans-serif; }
+h1 { font-size: 13pt; margin: 0 0 1.5mm; }
+h2 { font-size: 9pt; margin: 2.5mm 0 1mm; border-bottom: 0.3mm solid #000; }
 table { border-collapse: collapse; width: 100%; table-layout: fixed; }
-th, td { border: 0.2mm solid #000; padding: 0.5mm 1mm; vertical-align: top; text-align: left; }
+th, td { border: 0.2mm solid #000; padding: 0.3mm 1mm; vertical-align: top; text-align: left; }
 th { background: #e8e8e8; }
 .entries th { width: 30%; }
 .entries td { width: 20%; }
@@ -34,7 +34,10 @@ td { overflow-wrap: anywhere; }
 .columns { display: flex; gap: 4mm; align-items: flex-start; }
 .text { flex: 1 1 auto; min-width: 0; }
 .drawing { flex: 0 0 66mm; }
-figure { margin: 3mm 0 0; }
+figure { margin: 2.5mm 0 0; break-inside: avoid; }
+figure.connection { display: grid; grid-template-columns: 50mm 1fr; column-gap: 3mm; align-items: start; }
+figure.connection figcaption { grid-column: 1 / 3; }
+.small { font-size: 7pt; }
 figcaption { font-weight: bold; margin-bottom: 1mm; }
 svg { display: block; }
 svg text { font-family: inherit; }
@@ -125,7 +128,7 @@ void Entries(TMarkup& m, const TDesignRequest& request, const TDesignRun& run,
   PairRow(m, typed(input::kPrimaryVoltage, TEntry::PrimaryVoltage),
           typed(input::kSecondaryVoltage, TEntry::SecondaryVoltage));
   PairRow(m, typed(input::kSecondaryCurrent, TEntry::SecondaryCurrent),
-          {words::kInsulation, words::BuildText(sheet.InsulationThickness)});
+          {words::InsulationName(request.Kind), words::BuildText(sheet.InsulationThickness)});
   SpanRow(m, words::kCore, words::CoreText(sheet, run.Design.CoreArea), "3");
   SpanRow(m, words::kLaminations, words::LaminationsText(sheet), "3");
   SpanRow(
@@ -136,7 +139,7 @@ void Entries(TMarkup& m, const TDesignRequest& request, const TDesignRun& run,
   m.NewLine();
 }
 
-void Windings(TMarkup& m, const TDesign& design, const TWindingSheet& sheet) {
+void Windings(TMarkup& m, TDeviceKind kind, const TDesign& design, const TWindingSheet& sheet) {
   const TSheetWinding& p = sheet.Primary;
   const TSheetWinding& s = sheet.Secondary;
   m.Element("h2", {}, words::kWindings);
@@ -144,8 +147,8 @@ void Windings(TMarkup& m, const TDesign& design, const TWindingSheet& sheet) {
   m.NewLine();
   m.Open("tr");
   m.Element("th", {}, "");
-  m.Element("th", {}, texts::results::kPrimary);
-  m.Element("th", {}, texts::results::kSecondary);
+  m.Element("th", {}, words::WindingName(kind, true));
+  m.Element("th", {}, words::WindingName(kind, false));
   m.Close();
   m.NewLine();
   WindingRow(m, words::kTurns, words::TurnsText(p), words::TurnsText(s));
@@ -165,6 +168,8 @@ void Windings(TMarkup& m, const TDesign& design, const TWindingSheet& sheet) {
   m.Close();
   m.NewLine();
 
+  page::WriteConnection(m, kind, design.PrimaryVoltage, design.SecondaryVoltage);
+
   if (const auto warnings = words::Warnings(sheet, design.SecondaryVoltage); !warnings.empty()) {
     m.Open("div", {{"class", "warnings"}});
     m.Element("h2", {}, words::kWarning);
@@ -172,11 +177,14 @@ void Windings(TMarkup& m, const TDesign& design, const TWindingSheet& sheet) {
     m.Close();
     m.NewLine();
   }
+  m.Open("div", {{"class", "small"}});
   m.Element("h2", {}, words::kMeasure);
   m.Element("p", {}, words::MeasureRule());
   m.NewLine();
   m.Element("h2", {}, words::kAssumptions);
   List(m, words::Assumptions(sheet));
+  m.Close();
+  m.NewLine();
 }
 
 // The lamination drawn is that of the core the sheet names: a table core
@@ -222,12 +230,12 @@ TSheetPage WindingSheetPage(const TDesignRequest& request, const TDesignRun& run
   m.NewLine();
   m.Open("div", {{"class", "text"}});
   m.NewLine();
-  Windings(m, run.Design, sheet);
+  Windings(m, request.Kind, run.Design, sheet);
   m.Close();
   m.NewLine();
   m.Open("div", {{"class", "drawing"}});
   m.NewLine();
-  page::WriteWindowSection(m, sheet);
+  page::WriteWindowSection(m, sheet, request.Kind);
   if (const TStandardCore* core = NamedCore(sheet)) page::WriteLamination(m, *core);
   m.Close();
   m.NewLine();

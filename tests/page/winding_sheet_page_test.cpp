@@ -309,8 +309,11 @@ TEST_P(DesignPageTest, DrawsToTheScaleItNames) {
   const TXmlDocument document = ReadXml(WindingSheetPage(request, run).Html);
   ASSERT_TRUE(document.Root) << document.Error;
   std::vector<const TXmlElement*> figures;
+  // Every figure but the connection's, which is not to scale.
   Collect(
-      *document.Root, [](const TXmlElement& e) { return e.Name == "figure"; }, figures);
+      *document.Root,
+      [](const TXmlElement& e) { return e.Name == "figure" && !e.HasClasses("connection"); },
+      figures);
   ASSERT_EQ(figures.size(), GetParam().tableCore ? 2u : 1u);
   const std::regex ratio("(\\d+):(\\d+)");
   for (const TXmlElement* figure : figures) {
@@ -535,6 +538,54 @@ TEST_F(PageTest, FiguresComparedWithAnEntryKeepTheComparisonTrue) {
   EXPECT_EQ(texts::sheet::OutputWarning(sheet, 12.25),
             "Под полной нагрузкой напряжение 12,249 В ниже 12,25 В: никаким числом витков "
             "вторичной обмотки 12,25 В под нагрузкой не получить");
+}
+
+// An autotransformer's page names the parts as they are wound, never a
+// primary and a secondary, and draws the one winding with its tap: the
+// mains and the load at the terminals that the words name. A transformer
+// gets the same drawing with its two windings and four terminals.
+TEST_F(PageTest, ShowsHowTheWindingsConnect) {
+  struct TConnection {
+    TDeviceKind kind;
+    std::size_t terminals;
+    const char* first;
+    const char* second;
+    const char* connection;
+  };
+  const TConnection connections[] = {
+      {TDeviceKind::AutoStepDown, 3, "Последовательная часть, выводы 1–2",
+       "Общая часть, выводы 2–3", "Сеть 220 В — выводы 1 и 3, нагрузка 127 В — выводы 2 и 3"},
+      {TDeviceKind::AutoStepUp, 3, "Общая часть, выводы 1–2", "Последовательная часть, выводы 2–3",
+       "Сеть 220 В — выводы 1 и 2, нагрузка 250 В — выводы 1 и 3"},
+      {TDeviceKind::StepDown, 4, "Первичная обмотка, выводы 1–2", "Вторичная обмотка, выводы 3–4",
+       "Сеть 220 В — выводы 1 и 2, нагрузка 127 В — выводы 3 и 4"},
+  };
+  for (const TConnection& c : connections) {
+    SCOPED_TRACE(c.connection);
+    TDesignRequest request;
+    request.Kind = c.kind;
+    request.Typed[Index(TEntry::SecondaryVoltage)] =
+        c.kind == TDeviceKind::AutoStepUp ? "250" : "127";
+    request.Typed[Index(TEntry::SecondaryCurrent)] = "0.5";
+    request.CoreFamily = TCoreFamily::EI;
+    request.StandardWires = true;
+    const TDesignRun run = RunDesign(request);
+    ASSERT_TRUE(run.Sheet && run.Sheet->Status == TSheetStatus::Ready);
+    const std::string page = WindingSheetPage(request, run).Html;
+    const TXmlDocument document = ReadXml(page);
+    ASSERT_TRUE(document.Root) << document.Error;
+    const auto figure = WithClasses(*document.Root, "connection");
+    ASSERT_EQ(figure.size(), 1u);
+    const auto terminals = WithClasses(*figure[0], "terminal");
+    ASSERT_EQ(terminals.size(), c.terminals);
+    for (std::size_t k = 0; k < terminals.size(); ++k)
+      EXPECT_EQ(*terminals[k]->Attribute("data-terminal"), std::to_string(k + 1));
+    for (const char* words : {c.first, c.second, c.connection})
+      EXPECT_NE(page.find(words), std::string::npos) << words;
+    const bool isAuto = c.terminals == 3;
+    EXPECT_EQ(page.find("Первичная обмотка") == std::string::npos, isAuto);
+    EXPECT_EQ(page.find("Изоляция между частями") != std::string::npos, isAuto);
+  }
 }
 
 // A former that cannot sit in the window of the core the page names is said

@@ -406,6 +406,43 @@ std::string WindingSpaceText(double depth, double length) {
          std::string(former::kLength) + " = " + Number(length, kOneDecimal) + " мм";
 }
 
+std::string WindingName(TDeviceKind kind, bool primary) {
+  switch (kind) {
+    case TDeviceKind::AutoStepDown:
+      return primary ? "Последовательная часть, выводы 1–2" : "Общая часть, выводы 2–3";
+    case TDeviceKind::AutoStepUp:
+      return primary ? "Общая часть, выводы 1–2" : "Последовательная часть, выводы 2–3";
+    case TDeviceKind::StepDown:
+    case TDeviceKind::StepUp: break;
+  }
+  return primary ? std::string(results::kPrimary) + ", выводы 1–2"
+                 : std::string(results::kSecondary) + ", выводы 3–4";
+}
+
+std::string_view InsulationName(TDeviceKind kind) {
+  const bool auto_ = kind == TDeviceKind::AutoStepDown || kind == TDeviceKind::AutoStepUp;
+  return auto_ ? "Изоляция между частями" : kInsulation;
+}
+
+std::string ConnectionText(TDeviceKind kind, double mains, double load) {
+  const std::string u1 = Entered(std::fabs(mains)) + " В", u2 = Entered(std::fabs(load)) + " В";
+  switch (kind) {
+    case TDeviceKind::AutoStepDown:
+      return "Сеть " + u1 + " — выводы 1 и 3, нагрузка " + u2 +
+             " — выводы 2 и 3. Это одна обмотка с отводом 2: последовательную часть (1–2) "
+             "и общую (2–3) мотают в одну сторону, конец первой соединяют с началом второй.";
+    case TDeviceKind::AutoStepUp:
+      return "Сеть " + u1 + " — выводы 1 и 2, нагрузка " + u2 +
+             " — выводы 1 и 3. Это одна обмотка с отводом 2: общую часть (1–2) и "
+             "последовательную (2–3) мотают в одну сторону, конец первой соединяют с началом "
+             "второй.";
+    case TDeviceKind::StepDown:
+    case TDeviceKind::StepUp: break;
+  }
+  return "Сеть " + u1 + " — выводы 1 и 2, нагрузка " + u2 +
+         " — выводы 3 и 4. Обе обмотки мотают в одну сторону; начала (1 и 3) отмечены точкой.";
+}
+
 std::string DepthLineText(const TWindingSheet& sheet) {
   const std::string line = "граница " + std::string(former::kDepth) + ": ";
   if (sheet.WholeLayersFit)

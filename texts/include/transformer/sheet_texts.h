@@ -183,6 +183,28 @@ inline constexpr std::string_view kCoreAxis = "ось сердечника";
 inline constexpr std::string_view kLastLayerDrawn =
     "Неполный последний слой показан той длины, которую занимают его витки";
 
+// The windings as they are wound and connected. A transformer's two
+// windings have terminals 1–2 (the primary) and 3–4 (the secondary); an
+// autotransformer is one winding with a tap, wound first from terminal 1 to
+// the tap 2 (the record's primary), then on to 3 (its secondary): the
+// step-down one takes the mains across 1–3 and gives the load 2–3 (its
+// first part is the series part, its second the shared one), the step-up
+// one the mains across 1–2 and the load 1–3 (its first part the shared
+// one, its second the series part).
+//   StepDown, primary     -> "Первичная обмотка, выводы 1–2"
+//   AutoStepDown, primary -> "Последовательная часть, выводы 1–2"
+//   AutoStepDown, second  -> "Общая часть, выводы 2–3"
+std::string WindingName(TDeviceKind kind, bool primary);
+// The insulation between the windings, or between the parts of one.
+std::string_view InsulationName(TDeviceKind kind);
+inline constexpr std::string_view kConnection = "Схема соединений";
+inline constexpr std::string_view kMains = "сеть";
+inline constexpr std::string_view kLoad = "нагрузка";
+// How to connect the windings, in words, with the mains U1 and the load U2:
+// "Сеть 220 В — выводы 1 и 2, нагрузка 12 В — выводы 3 и 4. Обе обмотки
+// мотаются в одну сторону; начала (1 и 3) отмечены точкой."
+std::string ConnectionText(TDeviceKind kind, double mains, double load);
+
 // The scale of a drawing: 2 -> "масштаб 2:1, размеры в мм", 0.5 -> "масштаб
 // 1:2, размеры в мм" (scales of the series 1, 2, 5 × 10^k).
 std::string DrawingScale(double scale);
