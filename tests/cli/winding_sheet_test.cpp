@@ -29,16 +29,22 @@ TEST(WindingSheet, OfTheFirstWorkedExampleInTheReportAndTheJson) {
   // 34.5 / 0.266⌋ = 116 a layer, 12 layers with 20 in the last; ⌈70.65⌉ = 71,
   // ⌊0.9 × 34.5 / 0.989⌋ = 31 a layer, 3 layers with 9 in the last.
   for (const char* line :
-       {"Паспорт намотки\n  Сердечник: EI 75, a × b = 25.0 × 25.0 мм\n",
-        "  Первичная обмотка\n    Витков: 1296 (по расчёту 1295.2)\n"
+       {"Паспорт намотки\n  Сердечник: EI 75, a × b = 25.0 × 25.0 мм\n"
+        "  Пластины: 48 пластин E и 48 пластин I на пакет b = 25.0 мм (толщина 0.5 мм, "
+        "заполнение пакета 0.95)\n",
+        "  Первичная обмотка, выводы 1–2\n    Витков: 1296 (по расчёту 1295.2)\n"
         "    Слои: 12 слоёв по 116 витков, в последнем 20\n",
-        "  Вторичная обмотка\n    Витков: 71 (по расчёту 70.6)\n"
+        "  Вторичная обмотка, выводы 3–4\n    Витков: 71 (по расчёту 70.6)\n"
         "    Слои: 3 слоя по 31 витку, в последнем 9\n",
         "    Провод: 0.900 мм, с изоляцией 0.989 мм (стандартный провод, класс 2)\n",
         "  Проверка: сопротивление обмотки при комнатной температуре t: R_t = R20 × (234.5 + t) "
         "/ 254.5\n",
         "  Толщина намотки целыми слоями: 8.16 мм из h = 11 мм: помещается\n",
-        "    Ток: 0.110 А, 2.78 А/мм² (расчётная плотность тока 3.75 А/мм²)\n",
+        "    Ток: 0.110 А, 2.78 А/мм² (расчётная плотность тока 3.75 А/мм²)\n"
+        "    Между соседними слоями: до 39.2 В\n",
+        // 1296 turns across 220 V; (2 × 31 − 1) turns between the secondary's layers.
+        "  Витков на вольт: 5.89 (0.170 В на виток)\n", "    Между соседними слоями: до 10.4 В\n",
+        "  Схема соединений: Сеть 220 В — выводы 1 и 2, нагрузка 12 В — выводы 3 и 4.",
         "  >> Внимание: Под полной нагрузкой напряжение 10.86 В ниже 12 В: вторичной обмотке "
         "нужно 79 витков (3 слоя, 12.0 м провода, 12.02 В под нагрузкой)\n"})
     EXPECT_NE(text.out.find(line), std::string::npos) << line << "\nin\n" << text.out;
@@ -52,6 +58,10 @@ TEST(WindingSheet, OfTheFirstWorkedExampleInTheReportAndTheJson) {
   EXPECT_EQ(sheet["turns_for_output"]["secondary"]["whole_turns"].text, "79");
   EXPECT_EQ(sheet["output_verdict"].text, "Short");
   EXPECT_EQ(sheet["winder_fit"].text, "Fits");
+  EXPECT_NEAR(Number(sheet["turns_per_volt"]), 1296.0 / 220, 1e-12);
+  EXPECT_NEAR(Number(sheet["primary"]["interlayer_voltage"]), 231 * 220 / 1296.0, 1e-12);
+  EXPECT_EQ(sheet["laminations"]["count"].text, "48");
+  EXPECT_EQ(sheet["former"]["in_window"].text, "Fits");
   // The primary carries what balances the secondary's ampere-turns.
   EXPECT_NEAR(Number(sheet["primary"]["current"]), 2.0 * 71 / 1296, 1e-15);
   // The report's figures are the JSON's, rounded for the eye.
