@@ -20,7 +20,9 @@ constexpr double kOutline = 0.25;
 constexpr double kThinLine = 0.12;
 constexpr double kDimensionGap = 4;  // from the drawing to a dimension line
 constexpr double kOvershoot = 1;     // of an extension line past its dimension line
-constexpr double kLabelGap = 0.8;    // between a dimension line and its label
+// Between a dimension line and its label: more than the extension lines'
+// overshoot, so that a label wider than its dimension never crosses them.
+constexpr double kLabelGap = kOvershoot + 0.4;
 constexpr double kArrowLength = 1.8;
 constexpr double kArrowHalfWidth = 0.5;
 constexpr double kHatch = 1.2;       // between the lines of a hatch
@@ -30,8 +32,8 @@ constexpr double kAxisExtension = 2;
 constexpr double kBreak = 1.2;  // half the height of a break line's zigzag
 
 // The room on the page for each drawing with its dimensions, mm.
-constexpr double kSectionRoomWidth = 66, kSectionRoomHeight = 115;
-constexpr double kLaminationRoomWidth = 66, kLaminationRoomHeight = 70;
+constexpr double kSectionRoomWidth = 66, kSectionRoomHeight = 100;
+constexpr double kLaminationRoomWidth = 66, kLaminationRoomHeight = 62;
 
 // Room around a drawing for its dimensions and labels, mm on paper.
 constexpr double kMarginAfterDimension = kDimensionGap + kLabelGap + kFont + 0.6;
@@ -69,6 +71,16 @@ double ChooseScale(double width, double height, double marginX, double marginY, 
 }
 
 std::string Millimetres(double value) { return Coordinate(value) + "mm"; }
+
+// The width of a line of lettering on paper, mm: DejaVu Sans (and the
+// Liberation and Arial faces after it) averages under 0.62 of its size a
+// character, Latin and Cyrillic alike, digits and blanks less.
+double LetteringWidth(std::string_view text) {
+  const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+  });
+  return static_cast<double>(characters) * 0.62 * kFont;
+}
 
 // One SVG drawing at a scale: shapes in millimetres of the transformer, line
 // widths and lettering in millimetres of paper.
@@ -348,12 +360,32 @@ void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet, TDeviceKind kind
   }
   const double body = std::max({ironRight, inner + h, wound});
 
-  const double marginLeft = kSmallMargin;
   const double marginTop = band + legExtension + kMarginAfterDimension;
   const double marginBottom = band + legExtension + kAxisExtension + kLabelGap + kFont + 0.6;
-  const double marginRight = (body > ironRight ? 0 : band) + kMarginAfterDimension;
-  const double scale = ChooseScale(body, bottom - top, marginLeft + marginRight,
-                                   marginTop + marginBottom, kSectionRoomWidth, kSectionRoomHeight);
+  // The lettering sets the width too where the drawing is narrow: h's label
+  // centred over h, the axis's name from the axis to the right.
+  const std::string depthLabel = std::string(texts::former::kDepth) + " = " + Figure(h);
+  const double depthHalf = LetteringWidth(depthLabel) / 2 + 0.5;
+  const double axisEnd = 0.6 + LetteringWidth(words::kCoreAxis) + 0.5;
+  struct TExtent {
+    double left, right;  // mm on paper from the core's axis
+  };
+  const auto extent = [&](double scale) {
+    const double depthCentre = (inner + h / 2) * scale;
+    const double drawn = std::max(body * scale, ironRight * scale + band) + kMarginAfterDimension;
+    return TExtent{std::max(kSmallMargin, depthHalf - depthCentre),
+                   std::max({drawn, axisEnd, depthCentre + depthHalf})};
+  };
+  double scale = kScales.back();
+  for (const double candidate : kScales) {
+    const TExtent e = extent(candidate);
+    if (e.left + e.right <= kSectionRoomWidth &&
+        (bottom - top) * candidate + marginTop + marginBottom <= kSectionRoomHeight) {
+      scale = candidate;
+      break;
+    }
+  }
+  const TExtent paper = extent(scale);
   TDrawing d(m, scale);
   const double right = std::max(body, ironRight + d.Paper(band));  // of the iron or the windings
 
@@ -362,9 +394,8 @@ void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet, TDeviceKind kind
             std::string(core ? words::kWindowSection : words::kFormerSection) + ", " +
                 words::DrawingScale(scale));
   m.NewLine();
-  d.Open("section-drawing", -d.Paper(marginLeft), top - d.Paper(marginTop),
-         right + d.Paper(marginLeft + kMarginAfterDimension),
-         bottom - top + d.Paper(marginTop + marginBottom));
+  d.Open("section-drawing", -d.Paper(paper.left), top - d.Paper(marginTop),
+         d.Paper(paper.left + paper.right), bottom - top + d.Paper(marginTop + marginBottom));
   m.Open("defs");
   d.Hatch("sheet-iron", "#e4e4e4", false);
   d.Hatch("sheet-insulation", "#ffffff", true);
@@ -442,7 +473,7 @@ void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet, TDeviceKind kind
   // the former window draws them.
   d.Dimension(false, inner, inner + h, spaceTop - flange,
               top - d.Paper(band + legExtension + kDimensionGap),
-              std::string(texts::former::kDepth) + " = " + Figure(h));
+              depthLabel);
   d.Dimension(true, spaceTop, spaceTop + c, inner + h + d.Paper(0.5),
               right + d.Paper(kDimensionGap),
               std::string(texts::former::kLength) + " = " + Figure(c));
@@ -587,6 +618,24 @@ void WriteConnection(TMarkup& m, TDeviceKind kind, double mains, double load) {
   }
   d.Close();
   m.Element("p", {{"class", "note"}}, words::ConnectionText(kind, mains, load));
+  m.Close();
+  m.NewLine();
+}
+
+void WriteRuler(TMarkup& m) {
+  // 50 mm on paper with a tick every 10 mm, its ends numbered.
+  constexpr double kLength = 50, kLeft = 2, kWidth = kLength + 2 * kLeft, kHeight = 7;
+  TDrawing d(m, 1);
+  m.Open("figure", {{"class", "ruler"}});
+  m.Element("figcaption", {}, texts::sheet::kRuler);
+  m.NewLine();
+  d.Open("ruler-drawing", 0, 0, kWidth, kHeight);
+  d.Line(kLeft, 2, kLeft + kLength, 2, kThinLine * 2);
+  for (int mm = 0; mm <= kLength; mm += 10)
+    d.Line(kLeft + mm, 0.5, kLeft + mm, mm % 50 == 0 ? 3.5 : 3, kThinLine * 2);
+  d.Text(kLeft, 6.5, "0", "middle", false, "ruler-end");
+  d.Text(kLeft + kLength, 6.5, texts::sheet::Whole(kLength), "middle", false, "ruler-end");
+  d.Close();
   m.Close();
   m.NewLine();
 }

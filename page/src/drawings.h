@@ -21,6 +21,10 @@ void WriteWindowSection(TMarkup& markup, const TWindingSheet& sheet, TDeviceKind
 // the overall width and height and the centre leg a dimensioned.
 void WriteLamination(TMarkup& markup, const TStandardCore& core);
 
+// A ruler of 50 mm on paper, its ends numbered 0 and 50: measured on the
+// print, it says whether the page came out at the scale it states.
+void WriteRuler(TMarkup& markup);
+
 // How the windings connect, not to scale: the two windings of a transformer
 // with terminals 1–2 and 3–4, or an autotransformer's one winding with
 // terminals 1, the tap 2 and 3; where the mains (U1) and the load (U2)

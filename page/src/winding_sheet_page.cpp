@@ -38,10 +38,13 @@ figure { margin: 2.5mm 0 0; break-inside: avoid; }
 figure.connection { display: grid; grid-template-columns: 50mm 1fr; column-gap: 3mm; align-items: start; }
 figure.connection figcaption { grid-column: 1 / 3; }
 .small { font-size: 7pt; }
+.head { display: flex; justify-content: space-between; align-items: flex-end; }
+figure.ruler { display: flex; align-items: flex-end; gap: 2mm; margin: 0 0 1.5mm; font-size: 7pt; }
+figure.ruler figcaption { font-weight: normal; margin: 0; }
 figcaption { font-weight: bold; margin-bottom: 1mm; }
 svg { display: block; }
 svg text { font-family: inherit; }
-.legend { list-style: none; padding: 0; margin: 1.5mm 0 0; }
+.legend { list-style: none; padding: 0; margin: 1.5mm 0 0; font-size: 7pt; }
 .legend li { display: flex; align-items: flex-start; gap: 2mm; margin: 0.6mm 0; }
 .legend svg { flex: 0 0 auto; }
 .note { margin: 1mm 0 0; }
@@ -223,7 +226,12 @@ TSheetPage WindingSheetPage(const TDesignRequest& request, const TDesignRun& run
 
   m.Open("body");
   m.NewLine();
+  // The title, and the ruler in the room to its right.
+  m.Open("div", {{"class", "head"}});
   m.Element("h1", {}, words::kTitle);
+  m.NewLine();
+  page::WriteRuler(m);
+  m.Close();
   m.NewLine();
   Entries(m, request, run, sheet);
   m.Open("div", {{"class", "columns"}});

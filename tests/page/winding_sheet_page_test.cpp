@@ -309,12 +309,20 @@ TEST_P(DesignPageTest, DrawsToTheScaleItNames) {
   const TXmlDocument document = ReadXml(WindingSheetPage(request, run).Html);
   ASSERT_TRUE(document.Root) << document.Error;
   std::vector<const TXmlElement*> figures;
-  // Every figure but the connection's, which is not to scale.
+  // Every drawing to scale: not the connection's, nor the ruler, which is
+  // millimetres on paper.
   Collect(
       *document.Root,
-      [](const TXmlElement& e) { return e.Name == "figure" && !e.HasClasses("connection"); },
+      [](const TXmlElement& e) {
+        return e.Name == "figure" && !e.HasClasses("connection") && !e.HasClasses("ruler");
+      },
       figures);
   ASSERT_EQ(figures.size(), GetParam().tableCore ? 2u : 1u);
+  const TXmlElement& ruler = *WithClasses(*document.Root, "ruler-drawing").at(0);
+  std::istringstream rulerBox(*ruler.Attribute("viewBox"));
+  double rulerX, rulerY, rulerWidth;
+  rulerBox >> rulerX >> rulerY >> rulerWidth;
+  EXPECT_EQ(std::strtod(ruler.Attribute("width")->c_str(), nullptr), rulerWidth);
   const std::regex ratio("(\\d+):(\\d+)");
   for (const TXmlElement* figure : figures) {
     std::smatch m;
@@ -477,7 +485,7 @@ TEST_F(PageTest, ShowsEntriesAsReadAndTheTypedTextWhereItDiffers) {
   ASSERT_TRUE(run.Sheet && run.Sheet->Status == TSheetStatus::Ready);
   const std::string page = WindingSheetPage(request, run).Html;
   EXPECT_EQ(TypedCells(page),
-            (std::vector<std::string>{" 2.2e2", "12." + std::string(37, '0') + "…"}));
+            (std::vector<std::string>{" 2.2e2", "12." + std::string(21, '0') + "…"}));
   for (const char* shown : {"<td>220 (введено: <span class=\"typed\"> 2.2e2</span>)</td>",
                             "<td>12 (введено: <span class=\"typed\">12.000", "<td>2,5</td>"})
     EXPECT_NE(page.find(shown), std::string::npos) << shown;
@@ -491,8 +499,9 @@ TEST_F(PageTest, EscapesWhateverAnEntryHolds) {
   const TDesignRequest request = FirstWorkedExample();
   TDesignRun run = RunDesign(request);
   ASSERT_TRUE(run.Sheet);
-  const std::string script = "</td><script>alert('x')</script>";
-  const std::string quotes = "\" onmouseover=\"alert(1)\" & '";
+  // Each within the 24 bytes the page shows of a typed text.
+  const std::string script = "</td><script>x</script>";
+  const std::string quotes = "\" onload=\"x()\" & '";
   run.Entries[Index(TEntry::PrimaryVoltage)].Text = script;
   run.Entries[Index(TEntry::SecondaryVoltage)].Text = quotes;
   run.Entries[Index(TEntry::SecondaryCurrent)].Text = std::string("2\x01\0\xff", 4);

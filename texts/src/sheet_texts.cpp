@@ -94,7 +94,7 @@ std::string Entered(double value) {
 }
 
 TEntryShown EntryShown(std::string_view typed) {
-  constexpr std::size_t kLongest = 40;
+  constexpr std::size_t kLongest = 24;
   double read = 0;
   try {
     read = ParseEntry(typed);

@@ -45,7 +45,7 @@ std::string Whole(double count);
 std::string Entered(double value);
 
 // An entry as the page shows it: the number the program read, with the
-// user's separator, and the text typed where it reads otherwise, cut to 40
+// user's separator, and the text typed where it reads otherwise, cut to 24
 // bytes: "220" -> {"220", ""}; " 2.2e2" -> {"220", " 2.2e2"}; "12.5" with a
 // comma separator -> {"12,5", ""}; a text that is no number -> {"", it}.
 struct TEntryShown {
@@ -180,6 +180,7 @@ inline constexpr std::string_view kFormerSection = "Каркас в разрез
 // Before the core's designation: "Пластина EI 75".
 inline constexpr std::string_view kLamination = "Пластина";
 inline constexpr std::string_view kCoreAxis = "ось сердечника";
+inline constexpr std::string_view kRuler = "Линейка 50 мм (проверка масштаба печати):";
 inline constexpr std::string_view kLastLayerDrawn =
     "Неполный последний слой показан той длины, которую занимают его витки";
 
