@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "transformer/numbers.h"
 #include "transformer/sheet_texts.h"
@@ -472,8 +473,7 @@ void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet, TDeviceKind kind
   // h across the winding space above the drawing, c along it beside it, as
   // the former window draws them.
   d.Dimension(false, inner, inner + h, spaceTop - flange,
-              top - d.Paper(band + legExtension + kDimensionGap),
-              depthLabel);
+              top - d.Paper(band + legExtension + kDimensionGap), depthLabel);
   d.Dimension(true, spaceTop, spaceTop + c, inner + h + d.Paper(0.5),
               right + d.Paper(kDimensionGap),
               std::string(texts::former::kLength) + " = " + Figure(c));
@@ -576,26 +576,31 @@ void WriteConnection(TMarkup& m, TDeviceKind kind, double mains, double load) {
            left ? "start" : "end", false, "side");
   };
 
+  // Where the leads of the mains and of the load meet the windings, and the
+  // terminals there.
+  struct TPoint {
+    double x, y;
+  };
+  TPoint toMains[2], toLoad[2];
+  struct TTerminal {
+    TPoint at;
+    bool labelLeft;
+  };
+  std::vector<TTerminal> terminals;
   if (kind == TDeviceKind::AutoStepDown || kind == TDeviceKind::AutoStepUp) {
     // One winding from 1 (top) through the tap 2 to 3 (bottom).
     constexpr double kCoilX = 24, kTap = 12;
     d.Path("coil", Coil(kCoilX, kTop, kTap, 3, true), "none", kThinLine * 3);
     d.Path("coil", Coil(kCoilX, kTap, kBottom, 4, true), "none", kThinLine * 3);
     dot(kCoilX - 1.5, kTop + 1);
-    const double y1 = kTop, y2 = kTap, y3 = kBottom;
-    const bool down = kind == TDeviceKind::AutoStepDown;
+    const TPoint one{kCoilX, kTop}, tap{kCoilX, kTap}, three{kCoilX, kBottom};
     // Mains: 1–3 (step-down) or 1–2 (step-up); load: 2–3 or 1–3.
-    const double mainsLow = down ? y3 : y2;
-    const double loadHigh = down ? y2 : y1;
-    lead(kMainsX, y1, kCoilX, y1);
-    lead(kMainsX, mainsLow, kCoilX, mainsLow);
-    lead(kCoilX, loadHigh, kLoadX, loadHigh);
-    lead(kCoilX, y3, kLoadX, y3);
-    side(kMainsX, y1, mainsLow, words::kMains, mains, true);
-    side(kLoadX, loadHigh, y3, words::kLoad, load, false);
-    Terminal(d, m, kCoilX, y1, 1, true);
-    Terminal(d, m, kCoilX, y2, 2, true);
-    Terminal(d, m, kCoilX, y3, 3, true);
+    const bool down = kind == TDeviceKind::AutoStepDown;
+    toMains[0] = one;
+    toMains[1] = down ? three : tap;
+    toLoad[0] = down ? tap : one;
+    toLoad[1] = three;
+    terminals = {{one, true}, {tap, true}, {three, true}};
   } else {
     // Two windings on one core, both wound the same way, their starts dotted.
     constexpr double kPrimaryX = 18, kSecondaryX = 32;
@@ -605,17 +610,19 @@ void WriteConnection(TMarkup& m, TDeviceKind kind, double mains, double load) {
     d.Line(25.5, kTop, 25.5, kBottom, kThinLine * 2);
     dot(kPrimaryX - 1.5, kTop + 1);
     dot(kSecondaryX + 1.5, kTop + 1);
-    lead(kMainsX, kTop, kPrimaryX, kTop);
-    lead(kMainsX, kBottom, kPrimaryX, kBottom);
-    lead(kSecondaryX, kTop, kLoadX, kTop);
-    lead(kSecondaryX, kBottom, kLoadX, kBottom);
-    side(kMainsX, kTop, kBottom, words::kMains, mains, true);
-    side(kLoadX, kTop, kBottom, words::kLoad, load, false);
-    Terminal(d, m, kPrimaryX, kTop, 1, true);
-    Terminal(d, m, kPrimaryX, kBottom, 2, true);
-    Terminal(d, m, kSecondaryX, kTop, 3, false);
-    Terminal(d, m, kSecondaryX, kBottom, 4, false);
+    toMains[0] = {kPrimaryX, kTop};
+    toMains[1] = {kPrimaryX, kBottom};
+    toLoad[0] = {kSecondaryX, kTop};
+    toLoad[1] = {kSecondaryX, kBottom};
+    terminals = {{toMains[0], true}, {toMains[1], true}, {toLoad[0], false}, {toLoad[1], false}};
   }
+  for (const TPoint& p : toMains) lead(kMainsX, p.y, p.x, p.y);
+  for (const TPoint& p : toLoad) lead(p.x, p.y, kLoadX, p.y);
+  side(kMainsX, toMains[0].y, toMains[1].y, words::kMains, mains, true);
+  side(kLoadX, toLoad[0].y, toLoad[1].y, words::kLoad, load, false);
+  for (std::size_t k = 0; k < terminals.size(); ++k)
+    Terminal(d, m, terminals[k].at.x, terminals[k].at.y, static_cast<int>(k + 1),
+             terminals[k].labelLeft);
   d.Close();
   m.Element("p", {{"class", "note"}}, words::ConnectionText(kind, mains, load));
   m.Close();

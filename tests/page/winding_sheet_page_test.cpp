@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "design_request.h"
 #include "transformer/design_run.h"
 #include "transformer/numbers.h"
 #include "transformer/sheet_texts.h"
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct TDesignCase {
   const char* name;
   TDeviceKind kind;
-  std::vector<std::pair<TEntry, const char*>> typed;
+  TTypedEntries typed;
   bool family;  // the EI family and standard wires fill what is not typed
   bool tableCore;
   bool wholeLayersFit;
@@ -126,16 +127,7 @@ struct TDesignCase {
 
 void PrintTo(const TDesignCase& c, std::ostream* os) { *os << c.name; }
 
-TDesignRequest RequestOf(const TDesignCase& c) {
-  TDesignRequest request;
-  request.Kind = c.kind;
-  for (const auto& [entry, text] : c.typed) request.Typed[Index(entry)] = text;
-  if (c.family) {
-    request.CoreFamily = TCoreFamily::EI;
-    request.StandardWires = true;
-  }
-  return request;
-}
+TDesignRequest RequestOf(const TDesignCase& c) { return RequestFor(c.kind, c.typed, c.family); }
 
 const TDesignCase kDesigns[] = {
     // The first worked example: 12 V at 2 A, EI cores and standard wires: EI 75.

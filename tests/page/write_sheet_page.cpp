@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "design_request.h"
 #include "transformer/design_run.h"
 #include "transformer/numbers.h"
 #include "transformer/sheet_texts.h"
@@ -27,30 +28,33 @@ using namespace transformer;
 struct TLayoutCase {
   const char* name;
   TDeviceKind kind;
-  std::vector<std::pair<TEntry, std::string>> typed;
+  TTypedEntries typed;
   bool family;  // EI cores and standard wires fill what is not typed
 };
 
 // Wires and insulation typed, for a former of one's own on 4 cm² (EI 60).
-std::vector<std::pair<TEntry, std::string>> OnFourSquareCentimetres(const char* h,
-                                                                     const char* c) {
-  return {{TEntry::SecondaryVoltage, "12"},       {TEntry::SecondaryCurrent, "1"},
-          {TEntry::CoreArea, "4"},                {TEntry::PrimaryWireInsulated, "0.2"},
-          {TEntry::SecondaryWireInsulated, "0.6"}, {TEntry::InsulationThickness, "0.5"},
-          {TEntry::FormerDepth, h},               {TEntry::FormerLength, c}};
+TTypedEntries OnFourSquareCentimetres(const char* h, const char* c) {
+  return {{TEntry::SecondaryVoltage, "12"},
+          {TEntry::SecondaryCurrent, "1"},
+          {TEntry::CoreArea, "4"},
+          {TEntry::PrimaryWireInsulated, "0.2"},
+          {TEntry::SecondaryWireInsulated, "0.6"},
+          {TEntry::InsulationThickness, "0.5"},
+          {TEntry::FormerDepth, h},
+          {TEntry::FormerLength, c}};
 }
 
 std::vector<TLayoutCase> LayoutCases() {
   using K = TDeviceKind;
   const auto load = [](const char* u2, const char* i2) {
-    return std::vector<std::pair<TEntry, std::string>>{{TEntry::SecondaryVoltage, u2},
-                                                       {TEntry::SecondaryCurrent, i2}};
+    return TTypedEntries{{TEntry::SecondaryVoltage, u2}, {TEntry::SecondaryCurrent, i2}};
   };
   return {
       {"step-up", K::StepUp, load("400", "0.1"), true},
       {"auto-step-down", K::AutoStepDown, load("127", "1"), true},
       {"auto-step-up", K::AutoStepUp, load("250", "0.5"), true},
-      {"long-entries", K::StepDown,
+      {"long-entries",
+       K::StepDown,
        {{TEntry::SecondaryVoltage, "12." + std::string(3000, '0')},
         {TEntry::SecondaryCurrent, "2.000000000000000000000000000000000000000000000000000000"},
         {TEntry::PrimaryVoltage, "  220.0000000000000000000000000000000000000000000000"}},
@@ -61,17 +65,6 @@ std::vector<TLayoutCase> LayoutCases() {
       {"tiny", K::StepDown, load("3", "0.05"), true},
       {"large", K::StepDown, load("24", "8"), true},
   };
-}
-
-TDesignRequest RequestOf(const TLayoutCase& c) {
-  TDesignRequest request;
-  request.Kind = c.kind;
-  for (const auto& [entry, text] : c.typed) request.Typed[Index(entry)] = text;
-  if (c.family) {
-    request.CoreFamily = TCoreFamily::EI;
-    request.StandardWires = true;
-  }
-  return request;
 }
 
 }  // namespace
@@ -105,7 +98,7 @@ int main(int argc, char** argv) {
   if (argc == 3) return 0;
 
   for (const TLayoutCase& c : LayoutCases()) {
-    const TDesignRequest layout = RequestOf(c);
+    const TDesignRequest layout = RequestFor(c.kind, c.typed, c.family);
     const TSheetPage shown = WindingSheetPage(layout, RunDesign(layout));
     if (!shown) {
       std::cerr << c.name << " gives no winding sheet\n";
