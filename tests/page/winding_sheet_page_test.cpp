@@ -509,8 +509,9 @@ TEST_F(PageTest, NumbersTakeTheUsersSeparator) {
   const std::string comma = PageText(WindingSheetPage(request, run).Html);
   SetDecimalSeparator(".");
   const std::string point = PageText(WindingSheetPage(request, run).Html);
-  // The primary's design turns, 1295.23, its wire 152.28 m, the output under load 10.86 V.
-  for (const char* figure : {"1295,2", "152,3", "10,86"}) {
+  // The primary's design turns, 1295.23, its wire 152.28 m, the output under
+  // load 10.86 V, the copper rule's 234.5 and 254.5.
+  for (const char* figure : {"1295,2", "152,3", "10,86", "234,5", "254,5"}) {
     EXPECT_NE(comma.find(figure), std::string::npos) << figure;
     std::string withPoint = figure;
     std::replace(withPoint.begin(), withPoint.end(), ',', '.');
