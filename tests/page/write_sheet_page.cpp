@@ -5,12 +5,18 @@
 // lengths and the output under full load, as the sheet's texts write them.
 // Given a folder, it also writes there the pages of designs that push the
 // page's layout: every kind, entries typed long, formers far from the usual,
-// the smallest and a large design; each must print on one A4 sheet.
+// the smallest and a large design; and of 24 designs generated from a fixed
+// seed, as a user might ask (any kind and load, the family's core or an area
+// typed, the family's former or one typed up to 40 × 300 mm, now and then an
+// entry typed thousands of digits long). Each must print on one A4 sheet.
 //
 //   write_sheet_page PAGE.html FIGURES.txt [FOLDER]
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +73,34 @@ std::vector<TLayoutCase> LayoutCases() {
   };
 }
 
+// A design as a user might ask for it; not every one reaches a sheet.
+TDesignRequest Generated(std::mt19937& random) {
+  const auto uniform = [&random](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  const auto chance = [&random](double p) { return std::bernoulli_distribution(p)(random); };
+  const auto decimal = [](double value, int places) {
+    const double scale = places == 1 ? 10 : 100;
+    return ShortestDecimal(std::round(value * scale) / scale);
+  };
+  const auto kind = static_cast<TDeviceKind>(std::uniform_int_distribution<int>(0, 3)(random));
+  const bool down = kind == TDeviceKind::StepDown || kind == TDeviceKind::AutoStepDown;
+  const double u2 = down ? uniform(2, 200) : uniform(240, 600);
+  TTypedEntries typed = {
+      {TEntry::SecondaryVoltage, decimal(u2, 1)},
+      {TEntry::SecondaryCurrent, decimal(uniform(0.02, std::min(10.0, 300 / u2)), 2)}};
+  if (chance(0.2))
+    typed[0].second += std::string(std::uniform_int_distribution<int>(10, 3000)(random), '0');
+  if (chance(0.5)) {
+    typed.push_back({TEntry::CoreArea, decimal(uniform(1, 30), 1)});
+    if (chance(0.5)) {
+      typed.push_back({TEntry::FormerDepth, decimal(uniform(3, 40), 1)});
+      typed.push_back({TEntry::FormerLength, decimal(uniform(10, 300), 1)});
+    }
+  }
+  return RequestFor(kind, typed, true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +140,21 @@ int main(int argc, char** argv) {
     }
     std::ofstream file(std::string(argv[3]) + "/" + c.name + ".html", std::ios::binary);
     if (!(file << shown.Html)) return 1;
+  }
+  std::mt19937 random(20261217);
+  int written = 0;
+  for (int tried = 0; written < 24 && tried < 1000; ++tried) {
+    const TDesignRequest generated = Generated(random);
+    const TSheetPage shown = WindingSheetPage(generated, RunDesign(generated));
+    if (!shown) continue;
+    ++written;
+    std::ofstream file(std::string(argv[3]) + "/generated-" + std::to_string(written) + ".html",
+                       std::ios::binary);
+    if (!(file << shown.Html)) return 1;
+  }
+  if (written < 24) {
+    std::cerr << "only " << written << " of 1000 generated designs give a winding sheet\n";
+    return 1;
   }
   return 0;
 }
