@@ -452,7 +452,7 @@ void ChooseCore(const TDesign& d, TSheetCore core, const TSheetSettings& setting
 // Whether the former goes into the window of the core the sheet names, the
 // table lamination whose centre leg it uses. The calculation took h and c as
 // entered; a former that cannot be on that core is the winder's to know.
-TFormerInWindow FormerInWindow(const TWindingSheet& sheet, double formerLength) {
+TFormerInWindow FormerInWindow(const TWindingSheet& sheet) {
   using O = TCoreDimensionOrigin;
   const TStandardCore* core = sheet.Core;
   if (!core ||
@@ -460,9 +460,10 @@ TFormerInWindow FormerInWindow(const TWindingSheet& sheet, double formerLength) 
     return TFormerInWindow::NoNamedCore;
   const bool deep =
       !detail::LengthsWithin({sheet.FormerWall, sheet.FormerH}, core->WindowWidth).value_or(false);
-  const bool longer = !detail::LengthsWithin({formerLength, sheet.FormerFlange, sheet.FormerFlange},
-                                             core->WindowHeight)
-                           .value_or(false);
+  const bool longer =
+      !detail::LengthsWithin({sheet.FormerLength, sheet.FormerFlange, sheet.FormerFlange},
+                             core->WindowHeight)
+           .value_or(false);
   if (deep && longer) return TFormerInWindow::TooDeepAndTooLong;
   if (deep) return TFormerInWindow::TooDeep;
   if (longer) return TFormerInWindow::TooLong;
@@ -513,7 +514,6 @@ void PlanWinding(TLayingPlan& plan, double insulated, double formerC,
     check.Fail(TSheetStatus::BareNotThinnerThanInsulated, bareInput);
 }
 
-// The turns for U2, the verdicts on the output and on the winder's fit.
 // The figures a winder uses at the bench: turns per volt, the voltage
 // between adjacent layers, the laminations to stack.
 void BenchFigures(const TDesign& d, TDeviceKind kind, TWindingSheet& sheet) {
@@ -536,6 +536,7 @@ void BenchFigures(const TDesign& d, TDeviceKind kind, TWindingSheet& sheet) {
                                         static_cast<Real>(kLaminationThickness)));
 }
 
+// The turns for U2, the verdicts on the output and on the winder's fit.
 void Verdicts(const TDesign& d, TDeviceKind kind, TWindingSheet& sheet) {
   if (sheet.FullLoadOutput >= 0.01 * sheet.OffLoadOutput)
     sheet.Regulation = Stored((static_cast<Real>(sheet.OffLoadOutput) - sheet.FullLoadOutput) /
@@ -640,7 +641,7 @@ TWindingSheet MakeWindingSheet(const TDesign& d, TDeviceKind kind, TSheetCore co
   sheet.TotalBuild = out.TotalBuild;
   sheet.FormerH = d.FormerH;
   sheet.FormerLength = d.FormerC;
-  sheet.FormerInWindow = FormerInWindow(sheet, d.FormerC);
+  sheet.FormerInWindow = FormerInWindow(sheet);
   sheet.WholeLayersFit = out.WholeLayersFit;
   sheet.FitCheckBuild = d.TotalBuildUp;
   sheet.DesignCurrentDensity = d.CurrentDensity;

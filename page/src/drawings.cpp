@@ -62,12 +62,12 @@ constexpr std::array<double, 25> kScales = {100,  50,   20,   10,   5,    2,    
                                             0.1,  5e-2, 2e-2, 1e-2, 5e-3, 2e-3, 1e-3, 5e-4, 2e-4,
                                             1e-4, 5e-5, 2e-5, 1e-5, 5e-6, 2e-6, 1e-6};
 
-// The largest scale at which a drawing of width × height mm, with margins
-// on paper, fits its room; the smallest when none does.
-double ChooseScale(double width, double height, double marginX, double marginY, double roomX,
-                   double roomY) {
+// The largest scale at which a drawing fits its room, as fits(scale) says;
+// the smallest when none does.
+template <class TFits>
+double ChooseScale(TFits fits) {
   for (const double scale : kScales)
-    if (width * scale + marginX <= roomX && height * scale + marginY <= roomY) return scale;
+    if (fits(scale)) return scale;
   return kScales.back();
 }
 
@@ -146,6 +146,15 @@ class TDrawing {
     const double stroke = fine ? 0 : std::min(kThinLine, width * scale_ / 4);
     Box({{"class", std::string(cssClass)}, {"data-layer", std::to_string(index)}}, x, y, width,
         height, fill, stroke);
+  }
+
+  // A circle of radius r about (x, y), named by its attributes; outlined
+  // unless strokeWidth is zero.
+  void Circle(TAttributes attributes, double x, double y, double r, std::string_view fill,
+              double strokeWidth) {
+    attributes.insert(attributes.end(),
+                      {{"cx", Coordinate(x)}, {"cy", Coordinate(y)}, {"r", Coordinate(r)}});
+    Shape("circle", std::move(attributes), fill, strokeWidth);
   }
 
   void Path(std::string_view cssClass, const std::string& d, std::string_view fill,
@@ -268,11 +277,18 @@ class TDrawing {
     attributes.insert(attributes.end(), {{"x", Coordinate(x)},
                                          {"y", Coordinate(y)},
                                          {"width", Coordinate(width)},
-                                         {"height", Coordinate(height)},
-                                         {"fill", std::string(fill)},
+                                         {"height", Coordinate(height)}});
+    Shape("rect", std::move(attributes), fill, strokeWidth);
+  }
+
+  // A shape of its attributes with its fill, outlined in black unless
+  // strokeWidth is zero.
+  void Shape(std::string_view tag, TAttributes attributes, std::string_view fill,
+             double strokeWidth) {
+    attributes.insert(attributes.end(), {{"fill", std::string(fill)},
                                          {"stroke", strokeWidth > 0 ? "#000" : "none"},
                                          {"stroke-width", Coordinate(Paper(strokeWidth))}});
-    m_.Empty("rect", attributes);
+    m_.Empty(tag, attributes);
     m_.NewLine();
   }
 
@@ -377,15 +393,11 @@ void WriteWindowSection(TMarkup& m, const TWindingSheet& sheet, TDeviceKind kind
     return TExtent{std::max(kSmallMargin, depthHalf - depthCentre),
                    std::max({drawn, axisEnd, depthCentre + depthHalf})};
   };
-  double scale = kScales.back();
-  for (const double candidate : kScales) {
+  const double scale = ChooseScale([&](double candidate) {
     const TExtent e = extent(candidate);
-    if (e.left + e.right <= kSectionRoomWidth &&
-        (bottom - top) * candidate + marginTop + marginBottom <= kSectionRoomHeight) {
-      scale = candidate;
-      break;
-    }
-  }
+    return e.left + e.right <= kSectionRoomWidth &&
+           (bottom - top) * candidate + marginTop + marginBottom <= kSectionRoomHeight;
+  });
   const TExtent paper = extent(scale);
   TDrawing d(m, scale);
   const double right = std::max(body, ironRight + d.Paper(band));  // of the iron or the windings
@@ -521,16 +533,9 @@ std::string Coil(double x, double top, double bottom, int loops, bool right) {
 
 // A numbered terminal: an open circle with its number beside it, on the
 // side away from the winding.
-void Terminal(TDrawing& d, TMarkup& m, double x, double y, int number, bool labelLeft) {
-  m.Empty("circle", {{"class", "terminal"},
-                     {"data-terminal", std::to_string(number)},
-                     {"cx", Coordinate(x)},
-                     {"cy", Coordinate(y)},
-                     {"r", "0.9"},
-                     {"fill", "#fff"},
-                     {"stroke", "#000"},
-                     {"stroke-width", Coordinate(kThinLine * 2)}});
-  m.NewLine();
+void Terminal(TDrawing& d, double x, double y, int number, bool labelLeft) {
+  d.Circle({{"class", "terminal"}, {"data-terminal", std::to_string(number)}}, x, y, 0.9, "#fff",
+           kThinLine * 2);
   d.Text(x + (labelLeft ? -1.6 : 1.6), y - 1.2, std::to_string(number), "middle", false,
          "terminal-number");
 }
@@ -551,25 +556,12 @@ void WriteConnection(TMarkup& m, TDeviceKind kind, double mains, double load) {
     d.Line(x1, y1, x2, y2, kThinLine * 2);
   };
   const auto dot = [&](double x, double y) {
-    m.Empty("circle", {{"class", "start"},
-                       {"cx", Coordinate(x)},
-                       {"cy", Coordinate(y)},
-                       {"r", "0.7"},
-                       {"fill", "#000"}});
-    m.NewLine();
+    d.Circle({{"class", "start"}}, x, y, 0.7, "#000", 0);
   };
   // The mains on the left, the load on the right: open ends with the voltage.
   const auto side = [&](double x, double y1, double y2, std::string_view what, double volts,
                         bool left) {
-    for (const double y : {y1, y2}) {
-      m.Empty("circle", {{"cx", Coordinate(x)},
-                         {"cy", Coordinate(y)},
-                         {"r", "0.6"},
-                         {"fill", "#fff"},
-                         {"stroke", "#000"},
-                         {"stroke-width", Coordinate(kThinLine * 2)}});
-      m.NewLine();
-    }
+    for (const double y : {y1, y2}) d.Circle({}, x, y, 0.6, "#fff", kThinLine * 2);
     d.Text(x + (left ? 1.5 : -1.5), (y1 + y2) / 2 - 1, std::string(what), left ? "start" : "end",
            false, "side");
     d.Text(x + (left ? 1.5 : -1.5), (y1 + y2) / 2 + 2.6, words::Entered(std::fabs(volts)) + " В",
@@ -621,7 +613,7 @@ void WriteConnection(TMarkup& m, TDeviceKind kind, double mains, double load) {
   side(kMainsX, toMains[0].y, toMains[1].y, words::kMains, mains, true);
   side(kLoadX, toLoad[0].y, toLoad[1].y, words::kLoad, load, false);
   for (std::size_t k = 0; k < terminals.size(); ++k)
-    Terminal(d, m, terminals[k].at.x, terminals[k].at.y, static_cast<int>(k + 1),
+    Terminal(d, terminals[k].at.x, terminals[k].at.y, static_cast<int>(k + 1),
              terminals[k].labelLeft);
   d.Close();
   m.Element("p", {{"class", "note"}}, words::ConnectionText(kind, mains, load));
@@ -653,8 +645,10 @@ void WriteLamination(TMarkup& m, const TStandardCore& core) {
   const double yoke = a / 2, legs = yoke + core.WindowHeight;  // the E's depth
   const double width = 2 * a + 2 * window, height = a + core.WindowHeight;
   const double margin = kMarginAfterDimension;
-  const double scale = ChooseScale(width, height, kSmallMargin + margin, 2 * margin,
-                                   kLaminationRoomWidth, kLaminationRoomHeight);
+  const double scale = ChooseScale([&](double candidate) {
+    return width * candidate + kSmallMargin + margin <= kLaminationRoomWidth &&
+           height * candidate + 2 * margin <= kLaminationRoomHeight;
+  });
   TDrawing d(m, scale);
 
   m.Open("figure", {{"class", "lamination"}});

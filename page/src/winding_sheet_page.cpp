@@ -193,10 +193,7 @@ void Windings(TMarkup& m, TDeviceKind kind, const TDesign& design, const TWindin
 // The lamination drawn is that of the core the sheet names: a table core
 // whose lamination gives a, neither a nor b set otherwise.
 const TStandardCore* NamedCore(const TWindingSheet& sheet) {
-  if (sheet.CentreLegOrigin != TCoreDimensionOrigin::TableCore &&
-      sheet.CentreLegOrigin != TCoreDimensionOrigin::TableLamination)
-    return nullptr;
-  return sheet.Core;
+  return sheet.FormerInWindow == TFormerInWindow::NoNamedCore ? nullptr : sheet.Core;
 }
 
 }  // namespace

@@ -345,9 +345,6 @@ struct TWindingSheet {
   double Laminations = 0;
 };
 
-// The core a design run hands its sheet: the table core it chose (filled by
-// the family, the family's core for a typed area, or the EI core that the
-// former window names for a typed area), or none.
 // The laminations of the stack, for the winder's count: the nominal
 // thickness 0.50 mm of the EN 10106 grades M…-50A, the usual stock for small
 // mains transformers, is an assumption, as is the stacking factor 0.95 of a
@@ -356,6 +353,9 @@ inline constexpr double kLaminationThickness = 0.5;  // mm
 inline constexpr int kStackingPercent = 95;  // kept whole, so that 25 mm × 95 % / 0.5 mm is 47.5
 inline constexpr double kStackingFactor = kStackingPercent / 100.0;
 
+// The core a design run hands its sheet: the table core it chose (filled by
+// the family, the family's core for a typed area, or the EI core that the
+// former window names for a typed area), or none.
 struct TSheetCore {
   const TStandardCore* Core = nullptr;
 };
